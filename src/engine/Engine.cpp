@@ -1,0 +1,86 @@
+#include "engine/Engine.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/PerRun.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/device/Input.h"
+#include "engine/device/Resources.h"
+#include "engine/motion/TweenRunner.h"
+#include "engine/scene/RoutineRunner.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/TriggerWorld.h"
+
+namespace {
+
+std::vector<std::filesystem::path> AssetFolders(const EngineOptions& options) {
+  std::vector folders = options.assetOverlays;
+  folders.insert(folders.begin(), Resources::ShippedFolder());
+  return folders;
+}
+
+std::shared_ptr<TimeSource> TimeSourceOf(const EngineOptions& options) {
+  if (options.virtualClock) return options.virtualClock;
+  return std::make_shared<SystemTimeSource>();
+}
+
+}  // namespace
+
+// Each may use those above it for as long as it lives.
+struct Engine::Services {
+  EngineOptions options;
+  Device device{options.device, options.dataFolder};
+  Log::Output log{options.dataFolder / "game.log", options.verbose};
+  Time time{TimeSourceOf(options)};
+  Resources resources{AssetFolders(options)};
+  Input input;
+
+  TriggerWorld triggers;
+  PerRunStore perRun;
+  TweenRunner tweens;
+  RoutineRunner routines;
+  Scene scene;
+};
+
+Engine::Engine(const EngineOptions& options) : virtualClock_(options.virtualClock) {
+  if (options.seed) Random::Seed(*options.seed);
+  services_.reset(new Services{options});
+}
+
+Engine::~Engine() {
+  quitting_ = true;
+  services_->scene.NotifyQuit();
+  services_->routines.Clear();
+  services_->scene.DestroyAll();
+}
+
+void Engine::RunFrame() {
+  Services& s = *services_;
+  s.time.BeginFrame();
+  Log::DeliverPending();
+
+  s.input.BeginFrame();
+
+  s.scene.RunStarts();
+  s.scene.RunFrameSteps();
+  s.triggers.Step();
+  s.routines.Step();
+  s.tweens.Step();
+  s.scene.RunStarts();  // nothing made in this frame is drawn unstarted
+  s.scene.RunLateSteps();
+
+  s.routines.StepEndOfFrame();
+  s.scene.EndFrame();
+}
+
+void Engine::Step(double seconds) {
+  virtualClock_->Advance(seconds);
+  RunFrame();
+}
+
+void Engine::SetPaused(bool paused) {
+  if (std::exchange(paused_, paused) == paused) return;
+  if (paused) services_->input.CancelTouches();
+  services_->scene.NotifyFocus(!paused);
+  services_->scene.NotifyPause(paused);
+}

@@ -1,0 +1,41 @@
+// Keeps the playing tween chains and moves them on once a frame.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Service.h"
+#include "engine/motion/Tween.h"
+
+struct TweenChain final : Tracked {
+  struct Step {
+    double start, seconds;
+    Ease ease;
+    std::function<void(float)> apply;
+    bool settled = false;  // has reached its end in this pass
+  };
+
+  bool IsOver() const { return stopped || !owner; }
+
+  Ref<const Tracked> owner;
+  Ref<SceneObject> target;
+  std::vector<std::unique_ptr<Step>> steps;  // a step may append others while it runs
+  std::function<void()> onComplete;
+  double passStart = 0, length = 0;
+  int passesLeft = 1;
+  LoopMode loopMode = LoopMode::Restart;
+  bool realTime = false, backwards = false, joinNext = false, stopped = false;
+};
+
+class TweenRunner : public Service<TweenRunner> {
+ public:
+  Tween Start(const Tracked& owner, SceneObject* target, bool realTime);
+  void StopAll(const Tracked& owner);
+  std::size_t Count() const;
+
+  void Step();
+  void Clear() { chains_.clear(); }
+
+ private:
+  std::vector<std::unique_ptr<TweenChain>> chains_;
+};

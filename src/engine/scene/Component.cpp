@@ -1,0 +1,36 @@
+#include "engine/scene/Component.h"
+
+#include "engine/core/Contain.h"
+#include "engine/scene/RoutineRunner.h"
+#include "engine/scene/Scene.h"
+
+void Component::SetEnabled(bool enabled) {
+  enabled_ = enabled;
+  if (created_) Refresh();
+}
+
+void Component::DestroyComponent() { Scene::Current().doomedComponents_.emplace_back(this); }
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+  return RoutineRunner::Current().Start(std::move(routine), *this);
+}
+
+void Component::StopAllRoutines() { RoutineRunner::Current().StopAll(*this); }
+
+void Component::Refresh() {
+  if (!created_ && !ended_ && object_->IsActive()) {
+    created_ = true;
+    Contain([this] { OnCreate(); });
+  }
+  const bool live = enabled_ && !ended_ && object_->IsActive();
+  if (live == live_) return;
+  live_ = live;
+  if (live && !started_) Scene::Current().starting_.emplace_back(this);
+  Contain([&] { live ? OnEnable() : OnDisable(); });
+}
+
+void Component::End() {
+  if (std::exchange(ended_, true)) return;
+  Refresh();
+  if (created_) Contain([this] { OnDestroy(); });
+}

@@ -1,0 +1,28 @@
+// Instances of one template, made ahead and reused. Deactivating an instance hands it back.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Template.h"
+
+class Pool : public Component {
+ public:
+  Pool(Template recipe, int size) : recipe_(std::move(recipe)), size_(size) {}
+
+  /// The pool of the template of that name, if the scene has one.
+  static Pool* Find(std::string_view templateName);
+
+  /// An instance, active at that world position. The pool grows when all are in use.
+  SceneObject& Take(Vec3 position);
+
+  void OnCreate() override;
+
+ private:
+  SceneObject& Grow();
+
+  Template recipe_;
+  int size_;
+  std::vector<Ref<SceneObject>> instances_;
+};

@@ -1,0 +1,60 @@
+// The position, rotation and scale of a scene object.
+
+#include "engine/scene/SceneObject.h"
+
+void SceneObject::SetLocalPosition(Vec3 position) {
+  localPosition_ = position;
+  MarkMoved();
+}
+
+void SceneObject::SetLocalRotation(Quat rotation) {
+  localRotation_ = glm::normalize(rotation);
+  localAngles_ = AnglesFromRotation(localRotation_);
+  MarkMoved();
+}
+
+void SceneObject::SetLocalAngles(Vec3 degrees) {
+  localAngles_ = degrees;
+  localRotation_ = RotationFromAngles(degrees);
+  MarkMoved();
+}
+
+void SceneObject::SetLocalScale(Vec3 scale) {
+  localScale_ = scale;
+  MarkMoved();
+}
+
+Quat SceneObject::Rotation() const {
+  return Parent() ? parent_->Rotation() * localRotation_ : localRotation_;
+}
+
+Vec3 SceneObject::WorldScale() const { return Parent() ? parent_->WorldScale() * localScale_ : localScale_; }
+
+void SceneObject::SetPosition(Vec3 position) {
+  SetLocalPosition(Parent() ? parent_->ToLocal(position) : position);
+}
+
+void SceneObject::SetRotation(Quat rotation) {
+  SetLocalRotation(Parent() ? glm::inverse(parent_->Rotation()) * rotation : rotation);
+}
+
+Vec3 SceneObject::ToLocal(Vec3 worldPoint) const {
+  const glm::mat3 axes(WorldMatrix());
+  if (glm::determinant(axes) == 0) return Vec3(0);  // scaled to nothing
+  return glm::inverse(axes) * (worldPoint - Position());
+}
+
+const Mat4& SceneObject::WorldMatrix() const {
+  if (!moved_) return worldMatrix_;
+  Mat4 local = glm::mat4_cast(localRotation_);
+  for (int axis = 0; axis < 3; ++axis) local[axis] *= localScale_[axis];
+  local[3] = Vec4(localPosition_, 1);
+  worldMatrix_ = Parent() ? parent_->WorldMatrix() * local : local;
+  moved_ = false;
+  return worldMatrix_;
+}
+
+void SceneObject::MarkMoved() {
+  if (std::exchange(moved_, true)) return;
+  for (const auto& child : children_) child->MarkMoved();
+}

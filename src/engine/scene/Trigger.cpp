@@ -1,0 +1,23 @@
+#include "engine/scene/Trigger.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/TriggerWorld.h"
+
+Trigger::Box Trigger::WorldBox() const {
+  return {Object().ToWorld(center), glm::abs(size * Object().WorldScale()) * 0.5f};
+}
+
+std::optional<Vec3> Trigger::Raycast(Vec3 origin, Vec3 direction, float maxDistance) const {
+  const Box box = WorldBox();
+  const Vec3 way = direction * maxDistance;
+  const auto entry = FirstTouch(origin - box.center, way, box.halfSize);
+  if (!entry) return std::nullopt;
+  return origin + way * *entry;
+}
+
+void Trigger::OnEnable() {
+  Teleport();
+  TriggerWorld::Current().Add(*this);
+}
+
+void Trigger::OnDisable() { TriggerWorld::Current().Remove(*this); }

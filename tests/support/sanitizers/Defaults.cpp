@@ -1,0 +1,16 @@
+// Linked into every program of a sanitizer build.
+
+// NOLINTBEGIN(bugprone-reserved-identifier,readability-identifier-naming)
+extern "C" {
+
+// Leak reports can only name a graphics driver that is still loaded.
+int dlclose(void*) { return 0; }
+
+const char* __asan_default_options() {
+  return "external_symbolizer_path=/usr/bin/llvm-symbolizer-16:handle_abort=1:quarantine_size_mb=64";
+}
+const char* __ubsan_default_options() { return "print_stacktrace=1"; }
+const char* __lsan_default_options() { return "print_suppressions=0"; }
+const char* __lsan_default_suppressions() { return "leak:libdbus\nleak:_dri.so\nleak:libEGL_mesa\n"; }
+}
+// NOLINTEND(bugprone-reserved-identifier,readability-identifier-naming)
