@@ -1,0 +1,94 @@
+#include "engine/text/Unicode.h"
+
+#include <unicode/brkiter.h>
+#include <unicode/coll.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+icu::UnicodeString FromUtf8(std::string_view text) {
+  return icu::UnicodeString::fromUTF8({text.data(), static_cast<int32_t>(text.size())});
+}
+
+std::string ToUtf8(const icu::UnicodeString& text) {
+  std::string result;
+  return text.toUTF8String(result);
+}
+
+template <class T>
+std::unique_ptr<T> MakeForRootLocale(T* (*create)(const icu::Locale&, UErrorCode&)) {
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<T> made(create(icu::Locale::getRoot(), status));
+  if (U_FAILURE(status)) throw std::runtime_error(std::string("No Unicode data: ") + u_errorName(status));
+  return made;
+}
+
+/// Valid while `text` lives.
+icu::BreakIterator& CharactersOf(const icu::UnicodeString& text) {
+  thread_local const auto characters = MakeForRootLocale(&icu::BreakIterator::createCharacterInstance);
+  characters->setText(text);
+  return *characters;
+}
+
+}  // namespace
+
+namespace Unicode {
+
+std::u32string Decode(std::string_view text) {
+  const icu::UnicodeString units = FromUtf8(text);
+  std::u32string codePoints;
+  for (int i = 0; i < units.length(); i = units.moveIndex32(i, 1)) codePoints += char32_t(units.char32At(i));
+  return codePoints;
+}
+
+std::string Encode(std::u32string_view codePoints) {
+  icu::UnicodeString units;
+  for (const char32_t codePoint : codePoints) units.append(UChar32(codePoint));
+  return ToUtf8(units);
+}
+
+std::size_t CountCharacters(std::string_view text) {
+  const icu::UnicodeString units = FromUtf8(text);
+  icu::BreakIterator& characters = CharactersOf(units);
+  std::size_t count = 0;
+  while (characters.next() != icu::BreakIterator::DONE) ++count;
+  return count;
+}
+
+std::string FirstCharacters(std::string_view text, std::size_t count) {
+  const icu::UnicodeString units = FromUtf8(text);
+  const int end = CharactersOf(units).next(static_cast<int>(std::min(count, text.size())));
+  return ToUtf8(end == icu::BreakIterator::DONE ? units : units.tempSubString(0, end));
+}
+
+std::string DropLastCharacter(std::string_view text) {
+  if (text.empty()) return {};
+  const icu::UnicodeString units = FromUtf8(text);
+  return ToUtf8(units.tempSubString(0, CharactersOf(units).preceding(units.length())));
+}
+
+std::string Trim(std::string_view text) {
+  const std::u32string codePoints = Decode(text);
+  std::u32string_view rest = codePoints;
+  while (!rest.empty() && u_isUWhiteSpace(UChar32(rest.front()))) rest.remove_prefix(1);
+  while (!rest.empty() && u_isUWhiteSpace(UChar32(rest.back()))) rest.remove_suffix(1);
+  return Encode(rest);
+}
+
+std::string ToLower(std::string_view text) { return ToUtf8(FromUtf8(text).toLower(icu::Locale::getRoot())); }
+
+std::string ToUpper(std::string_view text) { return ToUtf8(FromUtf8(text).toUpper(icu::Locale::getRoot())); }
+
+std::string FoldCase(std::string_view text) { return ToUtf8(FromUtf8(text).foldCase()); }
+
+int Collate(std::string_view left, std::string_view right) {
+  thread_local const auto collator = MakeForRootLocale<icu::Collator>(&icu::Collator::createInstance);
+  UErrorCode status = U_ZERO_ERROR;
+  return collator->compare(FromUtf8(left), FromUtf8(right), status);
+}
+
+}  // namespace Unicode
