@@ -1,3 +1,40 @@
 // What the scene's own bookkeeping costs in one frame.
 
 #include <benchmark/benchmark.h>
+
+#include "bench/Allocations.h"
+#include "bench/BenchEngine.h"
+#include "engine/core/Time.h"
+#include "engine/motion/Tween.h"
+#include "engine/scene/Scene.h"
+
+namespace {
+
+struct Ticker : Component {
+  void OnFrame() override { age += Time::Delta(); }
+  Routine Nap() {
+    while (true) co_await Seconds(0.1);
+  }
+  Routine Watch() {
+    co_await Until([this] { return age < 0; });
+  }
+  float age = 0;
+};
+
+void BusySceneFrame(benchmark::State& state) {
+  BenchEngine bench;
+  for (int i = 0; i < 10'000; ++i) {
+    auto& ticker = Scene::Current().AddObject("Ticker").Add<Ticker>();
+    if (i % 10 == 0) Animate(ticker).MoveTo({1, 1, 0}, 1).Loop(Tween::kForever, LoopMode::Yoyo);
+    if (i % 10 == 1) ticker.StartRoutine(i % 20 == 1 ? ticker.Nap() : ticker.Watch());
+  }
+  bench.Frame();
+
+  const std::size_t before = AllocationCount();
+  for ([[maybe_unused]] auto _ : state) bench.Frame();
+  const std::size_t allocations = AllocationCount() - before;
+  state.counters["allocations"] = double(allocations);
+}
+BENCHMARK(BusySceneFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace

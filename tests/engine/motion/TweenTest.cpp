@@ -1,0 +1,91 @@
+#include "engine/motion/AnimationPlayer.h"
+#include "engine/motion/Tween.h"
+#include "engine/motion/TweenRunner.h"
+#include "support/EngineTest.h"
+#include "support/Probe.h"
+
+namespace {
+
+struct Lamp : Component {
+  Color color = colors::kWhite;
+};
+
+}  // namespace
+
+using TweenTest = EngineTest;
+
+TEST_F(TweenTest, EachStepStartsFromWhereTheLastEndedEvenInOneLongFrame) {
+  SceneObject& object = NewObject();
+  float xAtCall = 0;
+  Animate(object)
+      .MoveTo({10, 0, 0}, 1)
+      .Call([&] { xAtCall = object.Position().x; })
+      .MoveTo({10, 8, 0}, 1, Ease::Linear)
+      .With()
+      .ScaleTo(3, 2, Ease::Linear);
+  engine->Step(1.5);
+  EXPECT_EQ(xAtCall, 10);
+  EXPECT_EQ(object.Position(), Vec3(10, 4, 0));
+  EXPECT_FLOAT_EQ(object.LocalScale().x, 1.5f);
+}
+
+TEST_F(TweenTest, AYoyoEndsWhereItBeganAndCompletesOnce) {
+  auto& lamp = NewObject().Add<Lamp>();
+  int completions = 0;
+  const Tween tween =
+      Animate(lamp).FadeTo(lamp, 0, 0.5f).Loop(4, LoopMode::Yoyo).OnComplete([&] { ++completions; });
+  Wait(1.5);
+  EXPECT_NEAR(lamp.color.a, 0, 1e-5f);
+  Wait(1);
+  EXPECT_EQ(lamp.color.a, 1);
+  EXPECT_EQ(completions, 1);
+  EXPECT_FALSE(tween.IsPlaying());
+}
+
+TEST_F(TweenTest, NothingRunsAfterAStopOrOnceTheTargetIsGone) {
+  SceneObject& doomed = NewObject();
+  SceneObject& survivor = NewObject();
+  const auto fail = [] { ADD_FAILURE(); };
+  Animate(doomed).MoveTo({1, 0, 0}, 1).OnComplete(fail);
+  Animate(survivor).FadeTo(doomed.Add<Lamp>(), 0, 1);
+  DelayedCall(doomed, 0.5f, fail);
+  Animate(doomed).Wait(0.2f).Call([&] { doomed.DestroyNow(); }).Call(fail);
+  const Tween stopped = Animate(survivor).MoveTo({6, 0, 0}, 1, Ease::Linear).OnComplete(fail);
+  Wait(0.5);
+  stopped.Stop();
+  Wait(1);
+  EXPECT_NEAR(survivor.Position().x, 3, 1e-4f);
+  EXPECT_EQ(TweenRunner::Current().Count(), 0u);
+}
+
+TEST_F(TweenTest, ATurnTakesTheShortWay) {
+  SceneObject& object = NewObject();
+  object.SetLocalAngles({0, 0, 170});
+  Animate(object).RotateLocalTo({0, 0, -170}, 1, Ease::Linear);
+  Wait(0.5);
+  EXPECT_NEAR(std::abs(object.LocalAngles().z), 180, 1e-2f);
+}
+
+TEST_F(TweenTest, ATriggeredClipPosesItsTargetCuesOnceAndGivesWayToTheRestingClip) {
+  SceneObject& root = NewObject();
+  SceneObject& arm = root.AddChild("Arm");
+  auto& player = root.Add<AnimationPlayer>();
+  int cues = 0;
+  AnimationClip wave;
+  wave.Drive("Arm", AnimationClip::Channel::Y, {{0, 0}, {1, 4}}).cues.push_back({0.25f, [&](SceneObject&) {
+                                                                                   ++cues;
+                                                                                 }});
+  player.AddClip("Wave", wave);
+  player.AddClip("Idle", {.length = 1, .loops = true});
+  player.restingClip = "Idle";
+  player.AddTrigger("greet", "Wave");
+
+  EXPECT_FALSE(player.SetTrigger("unknown"));
+  EXPECT_TRUE(player.SetTrigger("greet"));
+  Wait(0.5);
+  EXPECT_NEAR(arm.LocalPosition().y, 2, 1e-4f);
+  Wait(3);
+  EXPECT_EQ(arm.LocalPosition().y, 4);
+  EXPECT_EQ(cues, 1);
+  EXPECT_TRUE(player.IsPlaying("Idle"));
+}

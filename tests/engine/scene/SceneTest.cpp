@@ -1,0 +1,131 @@
+#include "engine/motion/Tween.h"
+#include "engine/scene/Pool.h"
+#include "support/EngineTest.h"
+#include "support/Probe.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class SceneTest : public EngineTest {
+ protected:
+  ~SceneTest() override { engine.reset(); }
+
+  std::function<void()> Note(std::string text) {
+    return [this, text] { notes.push_back(text); };
+  }
+  std::vector<std::string> TakeNotes() { return std::exchange(notes, {}); }
+
+  std::vector<std::string> notes;
+};
+
+TEST_F(SceneTest, AComponentLivesThroughItsHooksInOrder) {
+  const Ref<SceneObject> object = Build([&](SceneObject& root) {
+    auto& probe = root.AddChild("Child").Add<Probe>();
+    probe.create = Note("create"), probe.enable = Note("enable"), probe.start = Note("start");
+    probe.frame = Note("frame"), probe.lateFrame = Note("late");
+    probe.disable = Note("disable"), probe.destroy = Note("destroy");
+    root.SetActive(false);
+  });
+  Frames();
+  EXPECT_THAT(TakeNotes(), IsEmpty());
+
+  object->SetActive(true);
+  EXPECT_THAT(TakeNotes(), ElementsAre("create", "enable"));
+  Frames();
+  EXPECT_THAT(TakeNotes(), ElementsAre("start", "frame", "late"));
+
+  object->SetActive(false);
+  object->SetActive(true);
+  object->Destroy();
+  EXPECT_TRUE(object);
+  Frames();
+  EXPECT_THAT(TakeNotes(), ElementsAre("disable", "enable", "frame", "late", "disable", "destroy"));
+  EXPECT_FALSE(object);
+}
+
+TEST_F(SceneTest, FrameStepsKeepTheirOrderAndOutliveAThrowingNeighbour) {
+  for (const int order : {5, -1, 0}) {
+    auto& probe = NewObject().Add<Probe>();
+    probe.order = order;
+    probe.frame = Note(std::to_string(order));
+    if (order == 0) probe.frame = [] { Ref<Probe>()->order = 1; };
+  }
+  Frames();
+  EXPECT_THAT(notes, ElementsAre("-1", "5"));
+  EXPECT_EQ(std::exchange(log.exceptions, {}).size(), 1u);
+}
+
+TEST_F(SceneTest, AnObjectDestroyedAtOnceInMidFrameTakesNoFurtherStep) {
+  auto& first = NewObject().Add<Probe>();
+  const Ref<Probe> second = NewObject().Add<Probe>();
+  second->frame = Note("second");
+  first.frame = [&] {
+    second->Object().DestroyNow();
+    first.Object().DestroyNow();
+    EXPECT_FALSE(second);
+  };
+  Frames(2);
+  EXPECT_THAT(notes, IsEmpty());
+  EXPECT_EQ(Scene::Current().ObjectCount(), 0u);
+}
+
+TEST_F(SceneTest, ARefNeverPointsToASuccessorInTheSamePlace) {
+  const Ref<SceneObject> old = NewObject();
+  old->Destroy();
+  Frames();
+  for (int i = 0; i < 10; ++i) NewObject();
+  EXPECT_FALSE(old);
+}
+
+TEST_F(SceneTest, LoadingASceneKeepsOnlyMarkedRootsAndCreatesNothingHalfBuilt) {
+  Scene& scene = Scene::Current();
+  const Ref<SceneObject> kept = NewObject(), dropped = NewObject(), nested = dropped->AddChild("Nested");
+  kept->KeepAcrossScenes();
+  nested->KeepAcrossScenes();
+  scene.RegisterScene("Next", [&](Scene& next) {
+    next.AddObject("Early").Add<Probe>().create = [&] { notes.push_back(scene.Find("Late")->tag); };
+    next.AddObject("Late").tag = "found";
+  });
+  scene.onLoaded.Connect(*this, [&](const std::string& name) { notes.push_back(name); });
+
+  scene.Load("Next");
+  EXPECT_TRUE(dropped);
+  Frames();
+  EXPECT_TRUE(kept);
+  EXPECT_FALSE(dropped || nested);
+  EXPECT_THAT(notes, ElementsAre("found", "Next"));
+  EXPECT_EQ(scene.FindWithTag("found").size(), 1u);
+}
+
+TEST_F(SceneTest, ChildrenFollowTheirParentAndCanKeepTheirPlaceWhenMoved) {
+  SceneObject& parent = NewObject();
+  SceneObject& child = parent.AddChild("Child");
+  child.SetLocalPosition({1, 0, 0});
+  EXPECT_EQ(child.Position(), Vec3(1, 0, 0));
+  parent.SetLocalAngles({0, 0, 90});
+  parent.SetLocalScale(2);
+  EXPECT_LT(glm::distance(child.Position(), Vec3(0, 2, 0)), 1e-5f);
+
+  child.SetParent(nullptr, true);
+  EXPECT_LT(glm::distance(child.LocalPosition(), Vec3(0, 2, 0)), 1e-5f);
+  EXPECT_NEAR(child.LocalAngles().z, 90, 1e-3f);
+  EXPECT_EQ(child.LocalScale(), Vec3(2));
+}
+
+TEST_F(SceneTest, APoolReusesInactiveInstancesAndGrowsWhenAllAreOut) {
+  NewObject().Add<Pool>(Template{"Drop", [](SceneObject&) {}}, 1);
+  Pool* pool = Pool::Find("Drop");
+  ASSERT_NE(pool, nullptr);
+  SceneObject& first = pool->Take({1, 2, 3});
+  EXPECT_NE(&pool->Take({}), &first);
+  first.SetActive(false);
+  EXPECT_EQ(&pool->Take({4, 0, 0}), &first);
+  EXPECT_EQ(first.Position().x, 4);
+}
+
+TEST_F(SceneTest, QuitComesWhileEverythingIsStillThere) {
+  auto& probe = NewObject().Add<Probe>();
+  probe.quit = Note("quit"), probe.destroy = Note("destroy");
+  engine.reset();
+  EXPECT_THAT(notes, ElementsAre("quit", "destroy"));
+}
