@@ -1,11 +1,11 @@
 #include "Audio.h"
 
 #include <ebur128.h>
+#include <sndfile.hh>
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <sndfile.hh>
 #include <stdexcept>
 
 namespace songs {
@@ -40,7 +40,7 @@ double TruePeak(const Audio& audio) {
 void WriteOgg(const std::filesystem::path& file, const Audio& audio) {
   std::filesystem::create_directories(file.parent_path());
   SndfileHandle out(file.string(), SFM_WRITE, SF_FORMAT_OGG | SF_FORMAT_VORBIS, kChannels, kSampleRate);
-  double quality = 0.35;  // keeps twelve songs under 15 MB
+  double quality = 0.3;  // keeps twelve songs under 15 MB
   out.command(SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof quality);
   // The encoder copies each write to the stack, so a whole song at once would overflow it.
   constexpr size_t kChunk = 8192;

@@ -11,7 +11,7 @@ namespace songs {
 namespace {
 
 constexpr double kSongLoudness = -15;
-constexpr double kCeiling = -2.5;  // leaves room for the encoder's overshoot
+constexpr double kCeiling = -3;  // leaves room for the encoder's overshoot
 constexpr double kRumbleHertz = 25;
 constexpr double kEchoBeats = 0.75;
 constexpr double kFadeSeconds = 1.2;
