@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/device/Input.h"
+#include "engine/device/Preferences.h"
 #include "engine/device/Resources.h"
 #include "engine/motion/TweenRunner.h"
 #include "engine/scene/RoutineRunner.h"
@@ -33,6 +34,7 @@ struct Engine::Services {
   Log::Output log{options.dataFolder / "game.log", options.verbose};
   Time time{TimeSourceOf(options)};
   Resources resources{AssetFolders(options)};
+  Preferences preferences{options.dataFolder / "preferences.db"};
   Input input;
 
   TriggerWorld triggers;
