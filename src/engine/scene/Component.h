@@ -41,6 +41,8 @@ class Component : public Tracked {
   /// Only for a component that was created.
   virtual void OnDestroy() {}
   virtual void OnParentChanged() {}
+  /// A child came, went, changed places or was switched on or off.
+  virtual void OnChildrenChanged() {}
   virtual void OnTriggerEnter(Trigger& /*other*/) {}
   virtual void OnTriggerExit(Trigger& /*other*/) {}
   virtual void OnPause(bool /*paused*/) {}

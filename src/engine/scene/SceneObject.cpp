@@ -6,6 +6,14 @@
 #include "engine/core/Contain.h"
 #include "engine/scene/Scene.h"
 
+namespace {
+
+void NotifyChildrenChanged(const SceneObject& parent) {
+  for (const auto& component : parent.Components()) component->OnChildrenChanged();
+}
+
+}  // namespace
+
 SceneObject& Instantiate(const Template& recipe, SceneObject* parent) {
   if (!recipe) throw std::invalid_argument("The template \"" + recipe.name + "\" is empty");
   SceneObject& object = parent ? parent->AddChild(recipe.name) : Scene::Current().AddObject(recipe.name);
@@ -43,6 +51,7 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
   const auto place = parent_->children_.begin() + std::ptrdiff_t(SiblingIndex());
   auto self = std::move(*place);
   parent_->children_.erase(place);
+  NotifyChildrenChanged(*parent_);
   return self;
 }
 
@@ -56,13 +65,14 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
   parent->children_.push_back(Detach());
   parent_ = parent;
   MarkMoved();
+  NotifyChildrenChanged(*parent_);
+  for (std::size_t i = 0; i < components_.size(); ++i) Contain([&] { components_[i]->OnParentChanged(); });
   if (keepWorld) {
     SetPosition(position);
     SetRotation(rotation);
     const Vec3 parentScale = parent->WorldScale();
     if (parentScale.x * parentScale.y * parentScale.z != 0) SetLocalScale(scale / parentScale);
   }
-  for (std::size_t i = 0; i < components_.size(); ++i) Contain([&] { components_[i]->OnParentChanged(); });
   RefreshActivity();
 }
 
@@ -97,7 +107,9 @@ void SceneObject::SetSiblingIndex(std::size_t index) {
 }
 
 void SceneObject::SetActive(bool active) {
-  if (std::exchange(activeSelf_, active) != active) RefreshActivity();
+  if (std::exchange(activeSelf_, active) == active) return;
+  NotifyChildrenChanged(*parent_);
+  RefreshActivity();
 }
 
 // The whole tree changes before any hook runs, so that a hook can find and use its neighbours.
