@@ -1,49 +1,14 @@
 #include "engine/text/Unicode.h"
 
-#include <unicode/brkiter.h>
-#include <unicode/coll.h>
 #include <unicode/uchar.h>
-#include <unicode/unistr.h>
 
-#include <memory>
-#include <stdexcept>
+#include "engine/text/IcuText.h"
 
-namespace {
-
-icu::UnicodeString FromUtf8(std::string_view text) {
-  return icu::UnicodeString::fromUTF8({text.data(), static_cast<int32_t>(text.size())});
-}
-
-std::string ToUtf8(const icu::UnicodeString& text) {
-  std::string result;
-  return text.toUTF8String(result);
-}
-
-template <class T>
-std::unique_ptr<T> MakeForRootLocale(T* (*create)(const icu::Locale&, UErrorCode&)) {
-  UErrorCode status = U_ZERO_ERROR;
-  std::unique_ptr<T> made(create(icu::Locale::getRoot(), status));
-  if (U_FAILURE(status)) throw std::runtime_error(std::string("No Unicode data: ") + u_errorName(status));
-  return made;
-}
-
-/// Valid while `text` lives.
-icu::BreakIterator& CharactersOf(const icu::UnicodeString& text) {
-  thread_local const auto characters = MakeForRootLocale(&icu::BreakIterator::createCharacterInstance);
-  characters->setText(text);
-  return *characters;
-}
-
-}  // namespace
+using namespace IcuText;
 
 namespace Unicode {
 
-std::u32string Decode(std::string_view text) {
-  const icu::UnicodeString units = FromUtf8(text);
-  std::u32string codePoints;
-  for (int i = 0; i < units.length(); i = units.moveIndex32(i, 1)) codePoints += char32_t(units.char32At(i));
-  return codePoints;
-}
+std::u32string Decode(std::string_view text) { return CodePoints(FromUtf8(text)); }
 
 std::string Encode(std::u32string_view codePoints) {
   icu::UnicodeString units;
@@ -86,9 +51,8 @@ std::string ToUpper(std::string_view text) { return ToUtf8(FromUtf8(text).toUppe
 std::string FoldCase(std::string_view text) { return ToUtf8(FromUtf8(text).foldCase()); }
 
 int Collate(std::string_view left, std::string_view right) {
-  thread_local const auto collator = MakeForRootLocale<icu::Collator>(&icu::Collator::createInstance);
   UErrorCode status = U_ZERO_ERROR;
-  return collator->compare(FromUtf8(left), FromUtf8(right), status);
+  return DictionaryOrder().compare(FromUtf8(left), FromUtf8(right), status);
 }
 
 }  // namespace Unicode

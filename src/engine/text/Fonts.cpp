@@ -1,0 +1,78 @@
+#include "engine/text/Fonts.h"
+
+#include <unicode/uchar.h>
+
+#include <algorithm>
+
+#include "engine/core/PerRun.h"
+#include "engine/text/FontFiles.h"
+#include "engine/text/Unicode.h"
+
+namespace {
+
+const std::string kMain = "Comfortaa";
+const std::string kDevanagari = "Noto Sans Devanagari";
+const std::string kGeneral = "Noto Sans";
+const std::string kSymbols = "Noto Sans Symbols2";
+const std::string kEmoji = "Noto Color Emoji";
+const std::string kJapanese = "Noto Sans CJK JP";
+const std::string kKorean = "Noto Sans CJK KR";
+const std::string kSimplified = "Noto Sans CJK SC";
+const std::string kTraditional = "Noto Sans CJK TC";
+
+constexpr char32_t kEmojiSelector = 0xFE0F;
+
+struct LanguageSetting {
+  const std::string* ideographs = &kSimplified;
+};
+
+bool NeedsGlyph(char32_t codePoint) {
+  return !u_iscntrl(UChar32(codePoint)) &&
+         !u_hasBinaryProperty(UChar32(codePoint), UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+}
+
+bool Covers(const Font* font, std::u32string_view character) {
+  return font && std::ranges::all_of(character, [&](char32_t c) { return font->Has(c) || !NeedsGlyph(c); });
+}
+
+bool IsEmoji(std::u32string_view character) {
+  return u_hasBinaryProperty(UChar32(character.front()), UCHAR_EMOJI_PRESENTATION) ||
+         character.find(kEmojiSelector) != character.npos;
+}
+
+}  // namespace
+
+namespace Fonts {
+
+void SetLanguage(std::string_view language) {
+  const std::string*& ideographs = PerRun<LanguageSetting>().ideographs;
+  ideographs = &kSimplified;
+  if (language == "Japanese") ideographs = &kJapanese;
+  if (language == "Korean") ideographs = &kKorean;
+  if (language == "ChineseTraditional") ideographs = &kTraditional;
+}
+
+const std::string& IdeographFamily() { return *PerRun<LanguageSetting>().ideographs; }
+
+const Font* For(std::u32string_view character, bool bold) {
+  FontFiles& files = FontFiles::Shared();
+  const std::string* first = IsEmoji(character) ? &kEmoji : &kMain;
+  for (const std::string* family : {first, &kDevanagari, &kGeneral, &IdeographFamily(), &kSymbols, &kEmoji}) {
+    const Font* font = files.Family(*family, bold);
+    if (Covers(font, character)) return font;
+  }
+  if (character.size() > 1) return For(character.substr(0, 1), bold);
+  const Font* any = files.Having(character.front());
+  return any ? any : files.Family(kGeneral, bold);
+}
+
+std::u32string MissingGlyphs(std::string_view text) {
+  std::u32string missing;
+  for (const char32_t codePoint : Unicode::Decode(text)) {
+    const std::u32string_view character(&codePoint, 1);
+    if (!Covers(For(character, true), character)) missing += codePoint;
+  }
+  return missing;
+}
+
+}  // namespace Fonts
