@@ -8,6 +8,7 @@
 #include "engine/device/Preferences.h"
 #include "engine/device/Resources.h"
 #include "engine/motion/TweenRunner.h"
+#include "engine/net/Web.h"
 #include "engine/scene/RoutineRunner.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TriggerWorld.h"
@@ -35,6 +36,7 @@ struct Engine::Services {
   Time time{TimeSourceOf(options)};
   Resources resources{AssetFolders(options)};
   Preferences preferences{options.dataFolder / "preferences.db"};
+  Web web{options.virtualClock != nullptr};
   Input input;
 
   TriggerWorld triggers;
@@ -62,6 +64,7 @@ void Engine::RunFrame() {
   Log::DeliverPending();
 
   s.input.BeginFrame();
+  s.web.Step();
 
   s.scene.RunStarts();
   s.scene.RunFrameSteps();

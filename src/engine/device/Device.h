@@ -1,6 +1,7 @@
 // What the game may know about the device that it runs on. By default that is an Android phone.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <string>
 
@@ -43,6 +44,12 @@ class Device : public Service<Device>, public DeviceDescription {
   std::filesystem::path PersistentFolder() const { return dataFolder_ / "files"; }
   std::filesystem::path ServicesFolder() const { return dataFolder_ / "services"; }
 
+  static constexpr std::array kQualityNames{"Low", "Medium", "High"};
+  int QualityLevel() const { return qualityLevel_; }
+  /// Kept within the levels that exist.
+  void SetQualityLevel(int level);
+
  private:
   std::filesystem::path dataFolder_;
+  int qualityLevel_ = kQualityNames.size() - 1;
 };
