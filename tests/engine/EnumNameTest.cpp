@@ -1,6 +1,6 @@
-#include "engine/core/EnumName.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/core/EnumName.h"
 
 namespace {
 

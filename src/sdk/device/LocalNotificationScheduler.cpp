@@ -1,6 +1,5 @@
 // Keeps the schedule in services/notifications.json. Nothing shows it, so none ever opens the game.
 #include <fmt/chrono.h>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"

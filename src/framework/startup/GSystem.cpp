@@ -1,0 +1,55 @@
+#include "framework/startup/GSystem.h"
+
+#include "engine/Engine.h"
+#include "engine/device/Preferences.h"
+#include "framework/utils/Numbers.h"
+
+using RUverevave::DataStorage::StorageDataBase;
+
+namespace {
+
+constexpr int kFrameRate = 60;
+
+template <class Record>
+std::unique_ptr<Record> LoadOrBegin(std::string_view key) {
+  auto stored = StorageDataBase::LoadData<Record>(key);
+  return stored ? std::move(stored) : std::make_unique<Record>();
+}
+
+}  // namespace
+
+void GSystem::OnCreate() {
+  GSystemBase::OnCreate();
+  // A second copy holds no records, so that it can never save stale ones over the real holder's.
+  if (!IsTheInstance()) return;
+  LoadUserData();
+  userData->sessionCount = SaturatingAdd(userData->sessionCount, 1);
+  SaveUserData();
+  Engine::Current().targetFrameRate = kFrameRate;
+}
+
+void GSystem::LoadUserData() {
+  dinoUserData = LoadOrBegin<DinoUserData>(kDinoUserDataKey);
+  userData = LoadOrBegin<UserData>(StorageDataBase::saveName);
+}
+
+void GSystem::SaveUserData() const {
+  if (userData) userData->SaveData<UserData>();
+}
+
+void GSystem::SaveDinoUserData() const {
+  if (dinoUserData) dinoUserData->SaveData<DinoUserData>(kDinoUserDataKey);
+}
+
+void GSystem::SaveAll() const {
+  Preferences::Atomically([this] {
+    SaveUserData();
+    SaveDinoUserData();
+  });
+}
+
+void GSystem::OnPause(bool paused) {
+  if (paused) SaveAll();
+}
+
+void GSystem::OnQuit() { SaveAll(); }

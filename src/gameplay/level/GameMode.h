@@ -1,0 +1,4 @@
+// A song's difficulty.
+#pragma once
+
+enum class GameMode { Easy, Normal, Nightmare };

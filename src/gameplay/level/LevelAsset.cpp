@@ -1,0 +1,21 @@
+#include "gameplay/level/LevelAsset.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Json.h"
+#include "engine/device/Resources.h"
+
+Result<std::string> TextAsset::Read() const {
+  if (text) return *text;
+  return Resources::Read(resourcePath);
+}
+
+void LevelAsset::Fields(JsonFields& f) {
+  f("ID", ID);
+  f("name", name);
+  f("unlockType", unlockType);
+  f("coinToUnlock", coinToUnlock);
+  f("textAsset", textAsset.resourcePath);
+  std::string audioPath;
+  f("audio", audioPath);
+  if (!audioPath.empty()) audio = AudioClip::Load(audioPath);
+}

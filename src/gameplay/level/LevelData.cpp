@@ -1,0 +1,68 @@
+#include "gameplay/level/LevelData.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/text/Unicode.h"
+#include "framework/utils/Numbers.h"
+#include "gameplay/level/ContentTotalData.h"
+
+namespace {
+
+using NoteData = LevelData::NoteData;
+using ZintorContentTool::Note;
+
+constexpr int kFirstLaneBlock = 15;
+
+bool IsCatcherNote(const Note& note) { return Unicode::ToLower(note.name).find("dino") != std::string::npos; }
+
+bool HasFiniteTime(const Note& note) {
+  return std::abs(note.timeAppear) <= std::numeric_limits<float>::max();
+}
+
+NoteData ToNoteData(const Note& note) {
+  const auto time = float(note.timeAppear);
+  const auto lane = NoteData::Line(SaturatingAdd(note.block, -kFirstLaneBlock));
+  if (note.notes.empty()) return {time, lane, NoteData::Type::Short, NoteData::kSegmentSeconds};
+  const auto end = float(std::ranges::max_element(note.notes, {}, &Note::timeAppear)->timeAppear);
+  return {time, lane, NoteData::Type::Long, end - time};
+}
+
+double CountSegments(const std::vector<NoteData>& notes) {
+  double count = 0;
+  for (const NoteData& note : notes)
+    count += std::ceil(std::max(note.duration, 0.f) / NoteData::kSegmentSeconds);
+  return count;
+}
+
+}  // namespace
+
+bool LevelData::ConfigData::IsDiagonal(Direction direction) {
+  return direction == Direction::DownLeft || direction == Direction::DownRight ||
+         direction == Direction::UpLeft || direction == Direction::UpRight;
+}
+
+Result<> LevelData::GetAllNotesFromString(std::string_view text) {
+  noteList.clear();
+  const auto content = FromJson<ZintorContentTool::ContentTotalData>(text, JsonKeys::AnyCase);
+  if (!content) return Failure{"The level cannot be read: " + content.Error()};
+
+  std::vector<NoteData> notes;
+  for (const Note& note : content->gameData.notes) {
+    if (!IsCatcherNote(note)) continue;
+    if (!HasFiniteTime(note) || !std::ranges::all_of(note.notes, HasFiniteTime)) {
+      return Failure{"A note's time is not finite"};
+    }
+    notes.push_back(ToNoteData(note));
+  }
+  std::ranges::stable_sort(notes, {}, &NoteData::timeAppear);
+  if (notes.empty()) return Failure{"The level has no note to catch"};
+  if (notes.back().timeAppear < 0) return Failure{"The level ends before it begins"};
+  if (CountSegments(notes) > kMostSegments) return Failure{"The level has too many segments"};
+
+  noteList = std::move(notes);
+  endOfSongTime = noteList.back().timeAppear;
+  bpm = content->gameData.BPM;
+  return {};
+}

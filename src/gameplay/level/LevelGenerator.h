@@ -1,0 +1,28 @@
+// Keeps the packed levels, and builds the one that is to be played.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "gameplay/level/LevelAsset.h"
+#include "gameplay/level/LevelData.h"
+
+class LevelGenerator : public Component {
+ public:
+  using LevelAsset = ::LevelAsset;
+
+  /// The levels that settings/levels.json lists.
+  static std::vector<LevelAsset> PackedLevels();
+
+  /// The level built last.
+  LevelData levelData;
+  std::vector<LevelAsset> levelAssets;
+
+  // The callback runs before these return, and only for a level that can be played.
+  Result<> CreateLevelFromJson(std::string_view text, const std::function<void()>& callback = {});
+  Result<> LoadLevel(const LevelAsset& level, const std::function<void()>& onDone = {});
+
+  /// Appends the levels of the resource folders that lie past the end of the list.
+  void AutoLoadData();
+};

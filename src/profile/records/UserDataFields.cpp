@@ -1,0 +1,87 @@
+// The stored form of the profile.
+#include "profile/records/UserData.h"
+
+void UserData::Fields(JsonFields& f) {
+  f("_curDiamond", _curDiamond);
+  f("recentlyBonusDiamond", recentlyBonusDiamond);
+  f("numberOfPlayToShowRating", numberOfPlayToShowRating);
+  f("favouritedSongIDs", favouritedSongIDs);
+  f("recentlySongList", recentlySongList);
+  f("shopItemOwned", shopItemOwned);
+  f("shopAdWatched", shopAdWatched);
+  f("searchArtistRecentlyList", searchArtistRecentlyList);
+  f("searchSongRecentlyList", searchSongRecentlyList);
+  f("currentWeapon", currentWeapon);
+  f("currentMC", currentMC);
+  f("isNeverShowRating", isNeverShowRating);
+  f("forceTheme", forceTheme);
+  f("vibrationOn", vibrationOn);
+  f("isEnableVisualScene", isEnableVisualScene);
+  f("language", language);
+  f("sumRV", sumRV);
+  f("sumIs", sumIs);
+  f("timeFirstOpen", timeFirstOpen);
+  f("timeStampForBladeOffer", timeStampForBladeOffer);
+  f("isSumAdEventFired", isSumAdEventFired);
+  f("shouldOfferNextBlade", shouldOfferNextBlade);
+  f("nextBladeID", nextBladeID);
+  f("bladeIDAlreadyShown", bladeIDAlreadyShown);
+  f("sessionBladeID", sessionBladeID);
+  f("countryCode", countryCode);
+  f("facebookAvatarURL", facebookAvatarURL);
+  f("consecutiveSongCountWithoutAds", consecutiveSongCountWithoutAds);
+  f("isAdSongClick", isAdSongClick);
+  f("alreadyShownSongOffer", alreadyShownSongOffer);
+  f("totalInAppTime", totalInAppTime);
+  f("totalInGameTime", totalInGameTime);
+  f("facebookID", facebookID);
+  f("facebookName", facebookName);
+  f("appleID", appleID);
+  f("appleName", appleName);
+  f("listSessionData", listSessionData);
+  f("listSongIDUnlocked", listSongIDUnlocked);
+  f("listSongIDUnlockedHardModeABtest", listSongIDUnlockedHardModeABtest);
+  f("listSongIDUnlockedEasyModeABtest", listSongIDUnlockedEasyModeABtest);
+  f("listRewardedSongSuggested", listRewardedSongSuggested);
+  f("curSessionData", curSessionData);
+  f("listSongPlayed", listSongPlayed);
+  f("sessionCount", sessionCount);
+  f("songStartCount", songStartCount);
+  f("currentGenreShow", currentGenreShow);
+  f("isNormalSelectionMode", isNormalSelectionMode);
+  f("numSessionToOpenSuggestPopup", numSessionToOpenSuggestPopup);
+  f("isEnableBGSound", isEnableBGSound);
+  f("isEnableSFX", isEnableSFX);
+  f("isEnableHalloweenEvent", isEnableHalloweenEvent);
+  f("isEnableXmasEvent", isEnableXmasEvent);
+  f("dailyLoginUnlocked", dailyLoginUnlocked);
+  f("dailyLoginLastDays", dailyLoginLastDays);
+  f("isDailyRewardFirstShowOpen", isDailyRewardFirstShowOpen);
+  f("isAvailableDailyReward", isAvailableDailyReward);
+  f("lastSongOrder", lastSongOrder);
+  f("lastSongOrderTabNew", lastSongOrderTabNew);
+  f("recentlySongListInTabNew", recentlySongListInTabNew);
+  f("lastDayOpenGame", lastDayOpenGame);
+  f("isReadyForShowRatingPopUp", isReadyForShowRatingPopUp);
+  f("countPlayed_Three_Star_consecutive", countPlayed_Three_Star_consecutive);
+  f("songlistURLCur", songlistURLCur);
+  f("songlistURLForce", songlistURLForce);
+  f("curRank", curRank);
+  f("songPlay45s", songPlay45s);
+  f("songPlay15s", songPlay15s);
+  f("songPlay30s", songPlay30s);
+  f("countinueCount", countinueCount);
+  f("numberOfSongPlayed", numberOfSongPlayed);
+  f("haveFirstSongFinished", haveFirstSongFinished);
+  f("haveFirstEndSong", haveFirstEndSong);
+  f("bFirstTimeLaunchGame", bFirstTimeLaunchGame);
+  f("countShow_NativeIOS_RatingPopUp", countShow_NativeIOS_RatingPopUp);
+  f("isSongDataCN", isSongDataCN);
+  f("isSongDataJP", isSongDataJP);
+  f("lastTimeOpenGameLogForTabNew", lastTimeOpenGameLogForTabNew);
+  f("songEndCount", songEndCount);
+
+  // Whatever was stored, the screens can rely on these two.
+  if (!curSessionData) curSessionData = std::make_shared<SessionData>();
+  if (dailyLoginUnlocked.size() < kRewardDays) dailyLoginUnlocked.resize(kRewardDays);
+}
