@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Random.h"
@@ -38,6 +39,7 @@ struct Engine::Services {
   Preferences preferences{options.dataFolder / "preferences.db"};
   Web web{options.virtualClock != nullptr};
   Input input;
+  Audio audio{options.virtualClock ? nullptr : SoundDevice::OfSystem()};
 
   TriggerWorld triggers;
   PerRunStore perRun;
@@ -61,6 +63,7 @@ Engine::~Engine() {
 void Engine::RunFrame() {
   Services& s = *services_;
   s.time.BeginFrame();
+  s.audio.BeginFrame();
   Log::DeliverPending();
 
   s.input.BeginFrame();
@@ -73,6 +76,7 @@ void Engine::RunFrame() {
   s.tweens.Step();
   s.scene.RunStarts();  // nothing made in this frame is drawn unstarted
   s.scene.RunLateSteps();
+  s.audio.SendChanges();
 
   s.routines.StepEndOfFrame();
   s.scene.EndFrame();

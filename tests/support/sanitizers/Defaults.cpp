@@ -11,6 +11,9 @@ const char* __asan_default_options() {
 }
 const char* __ubsan_default_options() { return "print_stacktrace=1"; }
 const char* __lsan_default_options() { return "print_suppressions=0"; }
-const char* __lsan_default_suppressions() { return "leak:libdbus\nleak:_dri.so\nleak:libEGL_mesa\n"; }
+// libsndfile loses one block when it refuses a damaged Vorbis header.
+const char* __lsan_default_suppressions() {
+  return "leak:libdbus\nleak:_dri.so\nleak:libEGL_mesa\nleak:vorbis_info_init\n";
+}
 }
 // NOLINTEND(bugprone-reserved-identifier,readability-identifier-naming)
