@@ -40,7 +40,7 @@ std::unique_ptr<Font> Font::Open(FT_Library library, const std::string& file, in
 
   hb_blob_t* blob = hb_blob_create_from_file(file.c_str());
   hb_face_t* tables = hb_face_create(blob, faceIndex);
-  std::unique_ptr<Font> font(new Font(face, hb_font_create(tables)));
+  std::unique_ptr<Font> font(new Font(file, face, hb_font_create(tables)));
   hb_face_destroy(tables);
   hb_blob_destroy(blob);
 

@@ -27,6 +27,7 @@ class Font {
   Font(const Font&) = delete;
   ~Font();
 
+  const std::string& File() const { return file_; }
   bool Has(char32_t codePoint) const;
   bool IsColored() const;
   hb_font_t* Shaper() const { return shaper_; }
@@ -36,9 +37,11 @@ class Font {
   GlyphPicture Rasterize(unsigned glyph, int pixelsPerEm, float outline) const;
 
  private:
-  Font(FT_FaceRec_* face, hb_font_t* shaper) : face_(face), shaper_(shaper) {}
+  Font(std::string file, FT_FaceRec_* face, hb_font_t* shaper)
+      : file_(std::move(file)), face_(face), shaper_(shaper) {}
   GlyphPicture RasterizeColored(unsigned glyph, int pixelsPerEm) const;
 
+  std::string file_;
   FT_FaceRec_* face_;
   hb_font_t* shaper_;
 };

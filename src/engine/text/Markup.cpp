@@ -1,6 +1,6 @@
 #include "engine/text/Markup.h"
 
-#include "engine/text/Unicode.h"
+#include "engine/core/Strings.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ std::optional<Color> ColorOpenedBy(std::string_view tag) {
   if (!tag.starts_with(kOpening)) return std::nullopt;
   tag.remove_prefix(kOpening.size());
   tag.remove_suffix(1);
-  const std::string value = Unicode::ToLower(Unicode::Trim(tag));
+  const std::string value = Strings::ToLower(Strings::Trim(tag));
   for (const auto& [name, rgb] : kNamedColors) {
     if (value == name) return Color::Hex(rgb);
   }

@@ -1,7 +1,5 @@
 #include "engine/text/Unicode.h"
 
-#include <unicode/uchar.h>
-
 #include "engine/text/IcuText.h"
 
 using namespace IcuText;
@@ -35,18 +33,6 @@ std::string DropLastCharacter(std::string_view text) {
   const icu::UnicodeString units = FromUtf8(text);
   return ToUtf8(units.tempSubString(0, CharactersOf(units).preceding(units.length())));
 }
-
-std::string Trim(std::string_view text) {
-  const std::u32string codePoints = Decode(text);
-  std::u32string_view rest = codePoints;
-  while (!rest.empty() && u_isUWhiteSpace(UChar32(rest.front()))) rest.remove_prefix(1);
-  while (!rest.empty() && u_isUWhiteSpace(UChar32(rest.back()))) rest.remove_suffix(1);
-  return Encode(rest);
-}
-
-std::string ToLower(std::string_view text) { return ToUtf8(FromUtf8(text).toLower(icu::Locale::getRoot())); }
-
-std::string ToUpper(std::string_view text) { return ToUtf8(FromUtf8(text).toUpper(icu::Locale::getRoot())); }
 
 std::string FoldCase(std::string_view text) { return ToUtf8(FromUtf8(text).foldCase()); }
 
