@@ -3,7 +3,6 @@
 // overlay, the world under a camera.
 #pragma once
 
-#include <array>
 #include <memory>
 #include <optional>
 #include <span>
@@ -12,7 +11,10 @@
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/View.h"
 
+class Material;
+class Mesh;
 class Pipeline;
 
 struct PaintVertex {
@@ -64,7 +66,35 @@ class Painter {
   /// Draws what has been collected. Needed only before overwriting pixels of a texture that was just used.
   void Flush();
 
+  // For the renderer and its drawables.
+
+  /// Starts on a viewport of the pipeline's present target.
+  void Begin(const View& view);
+  /// Colours, blends and fogs what follows as the material says; none draws it plainly.
+  void SetMaterial(const Material* material);
+  void DrawMesh(Mesh& mesh, std::size_t part, const Material& material, const Mat4& matrix, Color color);
+  const View& CurrentView() const { return view_; }
+
  private:
+  /// Returns the index that the next vertex gets.
+  std::uint32_t UseBatch(const std::shared_ptr<Texture>& texture, bool blended = true);
+  void AddVertex(Vec3 position, Vec2 uv, Color color);
+  void AddQuadIndices(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d);
+  bool IsWorthDrawingUnblended(const Texture* texture, const Rect& rect, const Mat4& matrix, Color color) const;
+  const std::shared_ptr<Texture>& StretchedTexture(const Sprite& sprite, const Rect& rect, const Mat4& matrix) const;
+  void DrawSliced(const Sprite& sprite, const Rect& rect, const Mat4& matrix, Color color, float unitsPerPixel);
+  void DrawTiled(const Sprite& sprite, const Rect& rect, const Mat4& matrix, Color color, float unitsPerPixel);
+  void AddRounded(const std::shared_ptr<Texture>& texture, const Rect& rect, const Mat4& matrix, Color color,
+                  const RoundedStyle& style);
+
   Pipeline& pipeline_;
+  View view_;
   std::vector<Rect> clips_;
+  Color tint_ = colors::kWhite;
+  bool additive_ = false, fogged_ = false;
+
+  std::shared_ptr<Texture> texture_;
+  bool blended_ = true;
+  std::vector<PaintVertex> vertices_;  // placed and premultiplied
+  std::vector<std::uint32_t> indices_;
 };

@@ -50,7 +50,7 @@ class Sprite {
   Sprite WithPivot(Vec2 newPivot) const;
   Sprite WithPixelsPerUnit(float newPixelsPerUnit) const;
 
-  /// The texture that suits `scale` screen pixels to one of the sprite's. The sprite must not be empty.
+  /// The texture that suits `scale` screen pixels to one of the sprite's. None stands for white.
   const std::shared_ptr<Texture>& TextureAt(float scale) const;
 
   float pixelsPerUnit = kDefaultPixelsPerUnit;

@@ -30,6 +30,8 @@ class Texture {
   bool IsOpaque() const { return opaque_; }
   /// Replaces a block whose top left corner is `corner`. Throws if it does not fit or `pixels` is too short.
   void Update(glm::ivec2 corner, glm::ivec2 size, std::span<const std::uint8_t> pixels);
+  /// A copy of half the size; nothing for a texture that has no pixels in memory.
+  std::shared_ptr<Texture> Halved() const;
 
   /// For the renderer: uploads what has changed and makes this the texture in use.
   void Bind(bool repeat = false);

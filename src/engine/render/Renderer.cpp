@@ -1,0 +1,143 @@
+#include "engine/render/Renderer.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/device/Device.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/GraphicsContext.h"
+#include "engine/render/Pipeline.h"
+#include "engine/render/Texture.h"
+
+namespace {
+
+// Overlays may turn things about any axis without losing them to the near and far planes.
+constexpr float kOverlayDepth = 100000;
+
+struct QueuedDraw {
+  Drawable::Pass pass;
+  int sortingOrder;
+  float place;  // opaque things go near to far, to spare hidden pixels; blended ones far to near
+  std::uint64_t serial;
+  Drawable* drawable;
+
+  bool operator<(const QueuedDraw& o) const {
+    return std::tie(pass, sortingOrder, place, serial) < std::tie(o.pass, o.sortingOrder, o.place, o.serial);
+  }
+};
+
+}  // namespace
+
+struct Renderer::Graphics {
+  std::unique_ptr<GraphicsContext> offscreenContext;
+  std::unique_ptr<RenderTexture> offscreenTexture;
+  Pipeline pipeline;
+  Painter painter{pipeline};
+  RenderTarget screen;
+  std::vector<QueuedDraw> queue;
+};
+
+Renderer::Renderer() : graphics_(std::make_unique<Graphics>()) {}
+
+Renderer::~Renderer() = default;
+
+Result<> Renderer::Draw() {
+  auto drawn = DrawFrame(std::nullopt);
+  if (drawn) graphics_->pipeline.Finish();
+  return drawn;
+}
+
+Result<> Renderer::DrawToWindow(glm::ivec2 corner) { return DrawFrame(corner); }
+
+Result<Picture> Renderer::Screenshot() {
+  if (const auto drawn = Draw(); !drawn) return Failure{drawn.Error()};
+  return graphics_->pipeline.ReadPixels();
+}
+
+Result<> Renderer::SaveScreenshot(const std::filesystem::path& pngFile) {
+  const auto picture = Screenshot();
+  return picture ? picture->SavePng(pngFile) : Failure{picture.Error()};
+}
+
+Result<> Renderer::DrawFrame(std::optional<glm::ivec2> windowCorner) {
+  Graphics& g = *graphics_;
+  if (GraphicsContext::CurrentId() == 0) {
+    auto context = GraphicsContext::OpenOffscreen();
+    if (!context) return Failure{context.Error()};
+    g.offscreenContext = std::move(*context);
+  }
+  if (windowCorner) {
+    g.screen = {nullptr, *windowCorner};
+  } else {
+    const glm::ivec2 size = Device::Current().screenSize;
+    if (!g.offscreenTexture || g.offscreenTexture->Size() != size) {
+      g.offscreenTexture = std::make_unique<RenderTexture>(size);
+    }
+    g.screen = {g.offscreenTexture.get()};
+  }
+
+  onBeforeDraw.Raise();
+  std::vector<Ref<Camera>> cameras(cameras_.begin(), cameras_.end());
+  std::ranges::stable_sort(cameras, {}, [](const Ref<Camera>& camera) { return camera->depth; });
+  // Textures first, so that the screen shows this frame's.
+  for (const auto& camera : cameras) {
+    if (camera && camera->targetTexture) DrawCamera(*camera);
+  }
+  g.pipeline.SetTarget(g.screen, false);
+  g.pipeline.Clear(colors::kBlack);
+  for (const auto& camera : cameras) {
+    if (camera && !camera->targetTexture && !camerasHidden) DrawCamera(*camera);
+  }
+  DrawOverlays();
+  return {};
+}
+
+void Renderer::DrawCamera(Camera& camera) {
+  Graphics& g = *graphics_;
+  if (camera.PixelRect().IsEmpty()) return;
+  camera.onBeforeDraw.Raise();
+  View view = camera.CurrentView();
+  view.fog = fog;
+  view.lighting = lighting;
+
+  g.queue.clear();
+  for (Drawable* drawable : drawables_) {
+    if (!(camera.layerMask >> (drawable->layer & 31) & 1)) continue;
+    const float distance = (view.worldToView * Vec4(drawable->WorldBounds().Center(), 1)).z;
+    if (std::isnan(distance)) continue;
+    for (const auto pass : {Drawable::Pass::Opaque, Drawable::Pass::Blended}) {
+      if (!drawable->DrawsIn(pass)) continue;
+      const bool opaque = pass == Drawable::Pass::Opaque;
+      g.queue.push_back({pass, drawable->sortingOrder, opaque ? distance : -distance, drawable->serial_, drawable});
+      view.depthTested |= opaque;
+    }
+  }
+  std::sort(g.queue.begin(), g.queue.end());
+
+  g.pipeline.SetTarget(camera.targetTexture ? RenderTarget{camera.targetTexture.get()} : g.screen, view.depthTested);
+  if (view.depthTested) g.pipeline.ClearDepth();
+  if (camera.clears) {
+    g.pipeline.SetClip(view.viewport);
+    g.pipeline.Clear(camera.targetTexture ? camera.backgroundColor : camera.backgroundColor.WithAlpha(1));
+  }
+  g.painter.Begin(view);
+  for (const QueuedDraw& draw : g.queue) {
+    g.painter.SetMaterial(draw.drawable->SharedMaterial().get());
+    Contain([&] { draw.drawable->Draw(g.painter, draw.pass); });
+  }
+  g.painter.Flush();
+  camera.onAfterDraw.Raise();
+}
+
+void Renderer::DrawOverlays() {
+  Graphics& g = *graphics_;
+  const Vec2 size = Device::Current().ScreenSize();
+  const View view{.viewport = {Vec2(0), size},
+                  .projection = glm::orthoLH_NO(0.0f, size.x, 0.0f, size.y, -kOverlayDepth, kOverlayDepth)};
+  g.pipeline.SetTarget(g.screen, false);
+  for (const auto* overlay : {&onOverlay, &onDeveloperOverlay}) {
+    g.painter.Begin(view);
+    overlay->Raise(g.painter);
+    g.painter.Flush();
+  }
+}
