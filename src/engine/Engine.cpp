@@ -1,6 +1,9 @@
 #include "engine/Engine.h"
 
 #include "engine/audio/Audio.h"
+#include <thread>
+
+#include "engine/core/FramePacer.h"
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Random.h"
@@ -8,8 +11,10 @@
 #include "engine/device/Input.h"
 #include "engine/device/Preferences.h"
 #include "engine/device/Resources.h"
+#include "engine/device/Window.h"
 #include "engine/motion/TweenRunner.h"
 #include "engine/net/Web.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/RoutineRunner.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TriggerWorld.h"
@@ -40,6 +45,8 @@ struct Engine::Services {
   Web web{options.virtualClock != nullptr};
   Input input;
   Audio audio{options.virtualClock ? nullptr : SoundDevice::OfSystem()};
+  std::unique_ptr<Window> window;
+  Renderer renderer;
 
   TriggerWorld triggers;
   PerRunStore perRun;
@@ -60,6 +67,26 @@ Engine::~Engine() {
   services_->scene.DestroyAll();
 }
 
+int Engine::Run(const std::function<void()>& launch) {
+  auto window = Window::Open();
+  if (!window) {
+    fmt::print(stderr, "{}\n", window.Error());
+    return EXIT_FAILURE;
+  }
+  services_->window = std::move(*window);
+  if (launch) launch();
+
+  FramePacer pacer;
+  while (!quitRequested_) {
+    services_->window->PollEvents();
+    RunFrame();
+    const double wait = pacer.WaitAfterFrame(Time::Source()->Seconds(), targetFrameRate,
+                                             services_->window->SyncedRefreshRate());
+    if (!IsVirtual()) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+  }
+  return EXIT_SUCCESS;
+}
+
 void Engine::RunFrame() {
   Services& s = *services_;
   s.time.BeginFrame();
@@ -78,6 +105,7 @@ void Engine::RunFrame() {
   s.scene.RunLateSteps();
   s.audio.SendChanges();
 
+  if (s.window) s.window->Present();
   s.routines.StepEndOfFrame();
   s.scene.EndFrame();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -28,6 +29,9 @@ class Engine : public Service<Engine> {
   /// Tells the components that the application quits, then destroys them.
   ~Engine();
 
+  /// Opens the window, calls `launch`, and runs frames in real time until a quit is requested. Returns the
+  /// program's exit code: 1, after a line on the terminal, when there is no usable graphics context.
+  int Run(const std::function<void()>& launch = {});
   void RunFrame();
   /// On the virtual clock: one frame of that length.
   void Step(double seconds);

@@ -82,9 +82,13 @@ void Window::Measure() {
   Device::Current().screenSize = screen_.Size();
 }
 
-Vec2 Window::FromShares(Vec2 shares) const { return Vec2(shares.x, 1 - shares.y) * Vec2(pixels_) - screen_.min; }
+Vec2 Window::FromShares(Vec2 shares) const {
+  return Vec2(shares.x, 1 - shares.y) * Vec2(pixels_) - screen_.min;
+}
 
-Vec2 Window::FromPoints(int x, int y) const { return FromShares((Vec2(x, y) + 0.5f) / Vec2(glm::max(points_, 1))); }
+Vec2 Window::FromPoints(int x, int y) const {
+  return FromShares((Vec2(x, y) + 0.5f) / Vec2(glm::max(points_, 1)));
+}
 
 void Window::PollEvents() {
   for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
@@ -100,7 +104,8 @@ void Window::Handle(const SDL_Event& event) {
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Engine::Current().SetPaused(false);
       break;
     case SDL_MOUSEBUTTONDOWN:
-      if (event.button.button == SDL_BUTTON_LEFT) input.FingerDown(FromPoints(event.button.x, event.button.y));
+      if (event.button.button == SDL_BUTTON_LEFT)
+        input.FingerDown(FromPoints(event.button.x, event.button.y));
       break;
     case SDL_MOUSEBUTTONUP:
       if (event.button.button == SDL_BUTTON_LEFT) input.FingerUp();
@@ -133,5 +138,6 @@ void Window::Present() {
 int Window::SyncedRefreshRate() const {
   SDL_DisplayMode mode;
   const int display = SDL_GetWindowDisplayIndex(context_->SystemWindow());
-  return SDL_GL_GetSwapInterval() != 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
+  return SDL_GL_GetSwapInterval() != 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate
+                                                                                         : 0;
 }

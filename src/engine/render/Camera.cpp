@@ -36,9 +36,10 @@ Vec2 Camera::HalfExtent(float distance) const {
 View Camera::CurrentView() const {
   const Vec2 half = HalfExtent(nearClip);
   const auto project = orthographic ? glm::orthoLH_NO<float> : glm::frustumLH_NO<float>;
-  return {.viewport = PixelRect(),
-          .worldToView = glm::translate(glm::mat4_cast(glm::inverse(Object().Rotation())), -Object().Position()),
-          .projection = project(-half.x, half.x, -half.y, half.y, nearClip, farClip)};
+  return {
+      .viewport = PixelRect(),
+      .worldToView = glm::translate(glm::mat4_cast(glm::inverse(Object().Rotation())), -Object().Position()),
+      .projection = project(-half.x, half.x, -half.y, half.y, nearClip, farClip)};
 }
 
 Vec3 Camera::WorldToScreen(Vec3 world) const {

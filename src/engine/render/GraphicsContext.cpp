@@ -47,7 +47,8 @@ Result<std::unique_ptr<GraphicsContext>> GraphicsContext::Open(const std::string
   }
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
-  const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  const Uint32 flags =
+      SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   self->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    kFirstWindowSide, kFirstWindowSide, flags);
   if (!self->window_) return Unusable(SDL_GetError());

@@ -6,7 +6,8 @@
 
 #include "engine/render/Program.h"
 
-Mesh::Mesh(std::vector<MeshVertex> vertices, const std::vector<Indices>& parts) : vertices_(std::move(vertices)) {
+Mesh::Mesh(std::vector<MeshVertex> vertices, const std::vector<Indices>& parts)
+    : vertices_(std::move(vertices)) {
   for (const Indices& part : parts) {
     indices_.insert(indices_.end(), part.begin(), part.end() - std::ptrdiff_t(part.size() % 3));
     partStarts_.push_back(indices_.size());

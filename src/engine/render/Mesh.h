@@ -27,13 +27,15 @@ class Mesh {
   static std::shared_ptr<Mesh> FromVertices(std::vector<MeshVertex> vertices, Indices indices = {});
   // These are centred on the origin. Their vertex colours run from `bottom` to `top`.
   /// In the xy plane, facing a camera that looks along +z.
-  static std::shared_ptr<Mesh> Quad(Vec2 size = Vec2(1), Color bottom = colors::kWhite, Color top = colors::kWhite);
-  static std::shared_ptr<Mesh> Box(Vec3 size = Vec3(1), Color bottom = colors::kWhite, Color top = colors::kWhite);
+  static std::shared_ptr<Mesh> Quad(Vec2 size = Vec2(1), Color bottom = colors::kWhite,
+                                    Color top = colors::kWhite);
+  static std::shared_ptr<Mesh> Box(Vec3 size = Vec3(1), Color bottom = colors::kWhite,
+                                   Color top = colors::kWhite);
   /// Open at the base, with its tip upwards: also a beam of light.
   static std::shared_ptr<Mesh> Cone(float radius, float height, int sides = 16, Color bottom = colors::kWhite,
                                     Color top = colors::kWhite);
-  static std::shared_ptr<Mesh> Cylinder(float radius, float height, int sides = 16, Color bottom = colors::kWhite,
-                                        Color top = colors::kWhite);
+  static std::shared_ptr<Mesh> Cylinder(float radius, float height, int sides = 16,
+                                        Color bottom = colors::kWhite, Color top = colors::kWhite);
   static std::shared_ptr<Mesh> Sphere(float radius, int sides = 16, Color bottom = colors::kWhite,
                                       Color top = colors::kWhite);
 

@@ -31,7 +31,9 @@ struct Shape {
     const auto rows = std::uint32_t(outline.size());
     for (int side = 0; side <= sides; ++side) {
       const float u = float(side) / float(sides);
-      const auto turned = [angle = 2 * kPi * u](Vec2 p) { return Vec3(p.x * std::cos(angle), p.y, p.x * std::sin(angle)); };
+      const auto turned = [angle = 2 * kPi * u](Vec2 p) {
+        return Vec3(p.x * std::cos(angle), p.y, p.x * std::sin(angle));
+      };
       for (std::uint32_t row = 0; row < rows; ++row) {
         const auto here = std::uint32_t(vertices.size());
         vertices.push_back({.position = turned(outline[row].position),

@@ -56,8 +56,7 @@ void Painter::PopClip() {
 float Painter::PixelsPerUnit(const Mat4& matrix, Vec3 point) const {
   const float scale = std::max(glm::length(Vec3(matrix[0])), glm::length(Vec3(matrix[1])));
   const float pixels = scale * view_.projection[1][1] * view_.viewport.Height() / 2;
-  const bool hasPerspective = view_.projection[2][3] != 0;
-  if (!hasPerspective) return pixels;
+  if (!view_.HasPerspective()) return pixels;
   return pixels / std::max(std::abs((view_.worldToView * (matrix * Vec4(point, 1))).z), kNearestDistance);
 }
 
@@ -90,14 +89,15 @@ void Painter::AddQuadIndices(std::uint32_t a, std::uint32_t b, std::uint32_t c, 
   indices_.insert(indices_.end(), {a, b, c, a, c, d});
 }
 
-bool Painter::IsWorthDrawingUnblended(const Texture* texture, const Rect& rect, const Mat4& matrix, Color color) const {
+bool Painter::IsWorthDrawingUnblended(const Texture* texture, const Rect& rect, const Mat4& matrix,
+                                      Color color) const {
   if (additive_ || color.a * tint_.a < 1 || (texture && !texture->IsOpaque())) return false;
   const float scale = PixelsPerUnit(matrix);
   return rect.Width() * rect.Height() * scale * scale >= kSmallestUnblendedArea;
 }
 
-void Painter::DrawQuad(const std::shared_ptr<Texture>& texture, const Rect& rect, const Rect& uv, const Mat4& matrix,
-                       Color color) {
+void Painter::DrawQuad(const std::shared_ptr<Texture>& texture, const Rect& rect, const Rect& uv,
+                       const Mat4& matrix, Color color) {
   if (color.a * tint_.a <= 0) return;
   const std::uint32_t first = UseBatch(texture, !IsWorthDrawingUnblended(texture.get(), rect, matrix, color));
   AddVertex(matrix * Vec4(rect.min.x, rect.min.y, 0, 1), {uv.min.x, uv.max.y}, color);
@@ -111,7 +111,8 @@ void Painter::DrawTriangles(const std::shared_ptr<Texture>& texture, std::span<c
                             std::span<const std::uint32_t> indices, const Mat4& matrix) {
   if (tint_.a <= 0) return;
   const std::uint32_t first = UseBatch(texture);
-  for (const PaintVertex& vertex : vertices) AddVertex(matrix * Vec4(vertex.position, 1), vertex.uv, vertex.color);
+  for (const PaintVertex& vertex : vertices)
+    AddVertex(matrix * Vec4(vertex.position, 1), vertex.uv, vertex.color);
   for (const std::uint32_t index : indices) indices_.push_back(first + index);
 }
 
@@ -119,7 +120,8 @@ void Painter::DrawRect(const Rect& rect, const Mat4& matrix, Color color) {
   DrawQuad(nullptr, rect, kWholeTexture, matrix, color);
 }
 
-void Painter::DrawMesh(Mesh& mesh, std::size_t part, const Material& material, const Mat4& matrix, Color color) {
+void Painter::DrawMesh(Mesh& mesh, std::size_t part, const Material& material, const Mat4& matrix,
+                       Color color) {
   Flush();
   pipeline_.DrawMesh(mesh, part, material, matrix, color);
 }
@@ -130,8 +132,8 @@ const std::shared_ptr<Texture>& Painter::StretchedTexture(const Sprite& sprite, 
   return sprite.TextureAt(std::max(stretch.x, stretch.y) * PixelsPerUnit(matrix, Vec3(rect.Center(), 0)));
 }
 
-void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, const Mat4& matrix, Color color, DrawMode mode,
-                         float unitsPerPixel) {
+void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, const Mat4& matrix, Color color,
+                         DrawMode mode, float unitsPerPixel) {
   if (!sprite || rect.IsEmpty() || color.a * tint_.a <= 0 || PixelsPerUnit(matrix) <= 0) return;
   if (mode == DrawMode::Sliced && sprite.border != SpriteBorder{}) {
     DrawSliced(sprite, rect, matrix, color, unitsPerPixel);
@@ -142,7 +144,8 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, const Mat4& mat
   }
 }
 
-void Painter::DrawSliced(const Sprite& sprite, const Rect& rect, const Mat4& matrix, Color color, float unitsPerPixel) {
+void Painter::DrawSliced(const Sprite& sprite, const Rect& rect, const Mat4& matrix, Color color,
+                         float unitsPerPixel) {
   const auto& texture = sprite.TextureAt(unitsPerPixel * PixelsPerUnit(matrix));
   const auto [left, bottom, right, top] = sprite.border;
   const Vec2 size = sprite.Size();
@@ -153,12 +156,14 @@ void Painter::DrawSliced(const Sprite& sprite, const Rect& rect, const Mat4& mat
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
       const Rect cell{{x[column], y[row]}, {x[column + 1], y[row + 1]}};
-      if (!cell.IsEmpty()) DrawQuad(texture, cell, {{u[column], v[row + 1]}, {u[column + 1], v[row]}}, matrix, color);
+      if (!cell.IsEmpty())
+        DrawQuad(texture, cell, {{u[column], v[row + 1]}, {u[column + 1], v[row]}}, matrix, color);
     }
   }
 }
 
-void Painter::DrawTiled(const Sprite& sprite, const Rect& rect, const Mat4& matrix, Color color, float unitsPerPixel) {
+void Painter::DrawTiled(const Sprite& sprite, const Rect& rect, const Mat4& matrix, Color color,
+                        float unitsPerPixel) {
   const auto& texture = sprite.TextureAt(unitsPerPixel * PixelsPerUnit(matrix));
   const Vec2 tile = sprite.Size() * unitsPerPixel;
   const Vec2 count = glm::ceil(rect.Size() / tile);

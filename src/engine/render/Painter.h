@@ -80,10 +80,14 @@ class Painter {
   std::uint32_t UseBatch(const std::shared_ptr<Texture>& texture, bool blended = true);
   void AddVertex(Vec3 position, Vec2 uv, Color color);
   void AddQuadIndices(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d);
-  bool IsWorthDrawingUnblended(const Texture* texture, const Rect& rect, const Mat4& matrix, Color color) const;
-  const std::shared_ptr<Texture>& StretchedTexture(const Sprite& sprite, const Rect& rect, const Mat4& matrix) const;
-  void DrawSliced(const Sprite& sprite, const Rect& rect, const Mat4& matrix, Color color, float unitsPerPixel);
-  void DrawTiled(const Sprite& sprite, const Rect& rect, const Mat4& matrix, Color color, float unitsPerPixel);
+  bool IsWorthDrawingUnblended(const Texture* texture, const Rect& rect, const Mat4& matrix,
+                               Color color) const;
+  const std::shared_ptr<Texture>& StretchedTexture(const Sprite& sprite, const Rect& rect,
+                                                   const Mat4& matrix) const;
+  void DrawSliced(const Sprite& sprite, const Rect& rect, const Mat4& matrix, Color color,
+                  float unitsPerPixel);
+  void DrawTiled(const Sprite& sprite, const Rect& rect, const Mat4& matrix, Color color,
+                 float unitsPerPixel);
   void AddRounded(const std::shared_ptr<Texture>& texture, const Rect& rect, const Mat4& matrix, Color color,
                   const RoundedStyle& style);
 

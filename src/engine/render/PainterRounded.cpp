@@ -41,7 +41,9 @@ Rings RingsOf(const RoundedStyle& style, float pixel, bool hollow) {
 }
 
 // Enough to stay within a fifth of a pixel of the true arc.
-int CornerSteps(float radiusInPixels) { return int(std::min(std::ceil(1.25f * std::sqrt(radiusInPixels)), float(kMostCornerSteps))); }
+int CornerSteps(float radiusInPixels) {
+  return int(std::min(std::ceil(1.25f * std::sqrt(radiusInPixels)), float(kMostCornerSteps)));
+}
 
 }  // namespace
 
@@ -49,12 +51,14 @@ void Painter::DrawRounded(const Rect& rect, const Mat4& matrix, Color color, con
   AddRounded(nullptr, rect, matrix, color, style);
 }
 
-void Painter::DrawRoundedSprite(const Sprite& sprite, const Rect& rect, const Mat4& matrix, Color color, float radius) {
-  if (sprite && color.a > 0) AddRounded(StretchedTexture(sprite, rect, matrix), rect, matrix, color, {radius});
+void Painter::DrawRoundedSprite(const Sprite& sprite, const Rect& rect, const Mat4& matrix, Color color,
+                                float radius) {
+  if (sprite && color.a > 0)
+    AddRounded(StretchedTexture(sprite, rect, matrix), rect, matrix, color, {radius});
 }
 
-void Painter::AddRounded(const std::shared_ptr<Texture>& texture, const Rect& rect, const Mat4& matrix, Color color,
-                         const RoundedStyle& style) {
+void Painter::AddRounded(const std::shared_ptr<Texture>& texture, const Rect& rect, const Mat4& matrix,
+                         Color color, const RoundedStyle& style) {
   const Color bottomColor = style.bottomColor.value_or(color);
   const float scale = PixelsPerUnit(matrix);
   if (!(rect.Width() > 0 && rect.Height() > 0 && scale > 0) || (color.a <= 0 && bottomColor.a <= 0)) return;
@@ -77,15 +81,19 @@ void Painter::AddRounded(const std::shared_ptr<Texture>& texture, const Rect& re
       for (const Ring& ring : std::span(rings.items).first(rings.count)) {
         const float inset = std::min(ring.inset, deepest);
         const float ringRadius = std::max(radius - inset, 0.0f);
-        const Vec2 point = rect.Center() + kCorners[corner] * (half - inset - ringRadius) + outwards * ringRadius;
+        const Vec2 point =
+            rect.Center() + kCorners[corner] * (half - inset - ringRadius) + outwards * ringRadius;
         const Vec2 share = (point - rect.min) / rect.Size();
         const Color shade = Lerp(bottomColor, color, Clamp01(share.y));
-        AddVertex(matrix * Vec4(point, 0, 1), {share.x, 1 - share.y}, shade.WithAlpha(shade.a * ring.opacity));
+        AddVertex(matrix * Vec4(point, 0, 1), {share.x, 1 - share.y},
+                  shade.WithAlpha(shade.a * ring.opacity));
       }
     }
   }
 
-  const auto at = [&](std::uint32_t point, std::uint32_t ring) { return first + point % points * rings.count + ring; };
+  const auto at = [&](std::uint32_t point, std::uint32_t ring) {
+    return first + point % points * rings.count + ring;
+  };
   const std::uint32_t innermost = rings.count - 1;
   for (std::uint32_t point = 0; point < points; ++point) {
     for (std::uint32_t ring = 0; ring < innermost; ++ring) {
@@ -94,6 +102,7 @@ void Painter::AddRounded(const std::shared_ptr<Texture>& texture, const Rect& re
   }
   if (hollow) return;
   for (std::uint32_t right = 0, left = points - 1; right + 1 < left; ++right, --left) {
-    AddQuadIndices(at(right, innermost), at(right + 1, innermost), at(left - 1, innermost), at(left, innermost));
+    AddQuadIndices(at(right, innermost), at(right + 1, innermost), at(left - 1, innermost),
+                   at(left, innermost));
   }
 }

@@ -17,7 +17,9 @@ constexpr auto kNowhere = std::string_view::npos;
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 
-Stream StreamOf(std::string_view bytes) { return {SDL_RWFromConstMem(bytes.data(), int(bytes.size())), SDL_RWclose}; }
+Stream StreamOf(std::string_view bytes) {
+  return {SDL_RWFromConstMem(bytes.data(), int(bytes.size())), SDL_RWclose};
+}
 
 Failure Damaged(std::string_view reason) { return {fmt::format("Damaged picture: {}", reason)}; }
 
@@ -72,7 +74,8 @@ Result<Picture> Picture::Decode(std::string_view bytes) {
 
   glm::ivec2 size{0};
   const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
-  if (!stbi_info_from_memory(data, int(bytes.size()), &size.x, &size.y, nullptr)) return Damaged("bad header");
+  if (!stbi_info_from_memory(data, int(bytes.size()), &size.x, &size.y, nullptr))
+    return Damaged("bad header");
   if (!IsAllowedSize(size)) return Failure{"The picture is too large"};
   if (isJpeg && IsCutShort(bytes)) return Damaged("cut short");
   const Stream stream = StreamOf(bytes);
@@ -98,7 +101,8 @@ Result<Vec2> Picture::MeasureSvg(std::string_view bytes) {
 Result<Picture> Picture::Rasterize(std::string_view svg, glm::ivec2 size) {
   const auto ownSize = MeasureSvg(svg);
   if (!ownSize) return Failure{ownSize.Error()};
-  // The reader keeps the proportions. Cover `size` and crop, or a half-empty last row would show between tiles.
+  // The reader keeps the proportions. Cover `size` and crop, or a half-empty last row would show between
+  // tiles.
   const Vec2 scales = Vec2(size) / *ownSize;
   const Vec2 cover = glm::ceil(*ownSize * std::max(scales.x, scales.y) - 0.001f);
   if (!IsAllowedSize(size) || !IsAllowedSize(cover)) return Failure{"The picture is too large"};
@@ -120,5 +124,6 @@ Result<> Picture::SavePng(const std::filesystem::path& file) const {
   std::string png(rgba.size() * 2 + kRoomForHeaders, '\0');
   const Stream stream(SDL_RWFromMem(png.data(), int(png.size())), SDL_RWclose);
   if (!surface || IMG_SavePNG_RW(surface.get(), stream.get(), 0) != 0) return Failure{SDL_GetError()};
-  return WriteFile(std::filesystem::absolute(file), std::string_view(png).substr(0, SDL_RWtell(stream.get())));
+  return WriteFile(std::filesystem::absolute(file),
+                   std::string_view(png).substr(0, SDL_RWtell(stream.get())));
 }

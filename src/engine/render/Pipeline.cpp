@@ -1,7 +1,6 @@
 #include "engine/render/Pipeline.h"
 
 #include <GLES3/gl3.h>
-
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/render/Material.h"
@@ -115,7 +114,8 @@ void Pipeline::DrawBatch(std::span<const PaintVertex> vertices, std::span<const 
   glDrawElements(GL_TRIANGLES, GLsizei(indices.size()), GL_UNSIGNED_INT, nullptr);
 }
 
-void Pipeline::DrawMesh(Mesh& mesh, std::size_t part, const Material& material, const Mat4& matrix, Color color) {
+void Pipeline::DrawMesh(Mesh& mesh, std::size_t part, const Material& material, const Mat4& matrix,
+                        Color color) {
   const Shading& shading = material.shading;
   Color tint = material.Tint() * color;
   if (shading.blend == Blend::Opaque) tint.a = 1;
@@ -133,7 +133,8 @@ void Pipeline::DrawMesh(Mesh& mesh, std::size_t part, const Material& material, 
   glUniform4fv(program.light, 1, glm::value_ptr(light));
   glUniformMatrix3fv(program.normalMatrix, 1, GL_FALSE, glm::value_ptr(NormalMatrix(matrix)));
   glUniform4f(program.uvPlacement, material.tiling.x, material.tiling.y,
-              material.ScrollOffset(Material::kScrollSpeed), material.ScrollOffset(Material::kSecondaryScrollSpeed));
+              material.ScrollOffset(Material::kScrollSpeed),
+              material.ScrollOffset(Material::kSecondaryScrollSpeed));
   mesh.Submit(part);
 }
 

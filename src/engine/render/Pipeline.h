@@ -26,8 +26,8 @@ class Pipeline {
   void Clear(Color color);
   void ClearDepth();
 
-  void DrawBatch(std::span<const PaintVertex> vertices, std::span<const std::uint32_t> indices, Texture* texture,
-                 bool blended, bool fogged);
+  void DrawBatch(std::span<const PaintVertex> vertices, std::span<const std::uint32_t> indices,
+                 Texture* texture, bool blended, bool fogged);
   void DrawMesh(Mesh& mesh, std::size_t part, const Material& material, const Mat4& matrix, Color color);
 
   /// Returns when all that was asked for has been drawn.

@@ -108,13 +108,15 @@ void Renderer::DrawCamera(Camera& camera) {
     for (const auto pass : {Drawable::Pass::Opaque, Drawable::Pass::Blended}) {
       if (!drawable->DrawsIn(pass)) continue;
       const bool opaque = pass == Drawable::Pass::Opaque;
-      g.queue.push_back({pass, drawable->sortingOrder, opaque ? distance : -distance, drawable->serial_, drawable});
+      g.queue.push_back(
+          {pass, drawable->sortingOrder, opaque ? distance : -distance, drawable->serial_, drawable});
       view.depthTested |= opaque;
     }
   }
   std::sort(g.queue.begin(), g.queue.end());
 
-  g.pipeline.SetTarget(camera.targetTexture ? RenderTarget{camera.targetTexture.get()} : g.screen, view.depthTested);
+  g.pipeline.SetTarget(camera.targetTexture ? RenderTarget{camera.targetTexture.get()} : g.screen,
+                       view.depthTested);
   if (view.depthTested) g.pipeline.ClearDepth();
   if (camera.clears) {
     g.pipeline.SetClip(view.viewport);

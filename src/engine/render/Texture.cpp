@@ -41,7 +41,8 @@ Texture::Texture(const Picture& picture) : Texture(picture.size, Format::Rgba, p
 void Texture::Update(glm::ivec2 corner, glm::ivec2 size, std::span<const std::uint8_t> pixels) {
   if (size.x <= 0 || size.y <= 0) return;
   const std::size_t rowBytes = std::size_t(size.x) * BytesPerPixel();
-  const bool fits = corner.x >= 0 && corner.y >= 0 && size.x <= size_.x - corner.x && size.y <= size_.y - corner.y;
+  const bool fits =
+      corner.x >= 0 && corner.y >= 0 && size.x <= size_.x - corner.x && size.y <= size_.y - corner.y;
   if (!fits || pixels_.empty() || pixels.size() < rowBytes * size.y) {
     throw std::out_of_range("The block does not fit the texture");
   }

@@ -30,5 +30,11 @@ struct View {
   // The viewer's axes in the world.
   Vec3 Right() const { return glm::transpose(worldToView)[0]; }
   Vec3 Up() const { return glm::transpose(worldToView)[1]; }
-  Vec3 Forward() const { return glm::transpose(worldToView)[2]; }
+
+  bool HasPerspective() const { return projection[2][3] != 0; }
+  /// The direction, of any length, in which the viewer sees a point.
+  Vec3 Towards(Vec3 point) const {
+    const Vec3 seen = HasPerspective() ? Vec3(worldToView * Vec4(point, 1)) : Vec3(0, 0, 1);
+    return seen * glm::mat3(worldToView);
+  }
 };

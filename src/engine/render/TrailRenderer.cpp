@@ -1,0 +1,40 @@
+#include "engine/render/TrailRenderer.h"
+
+#include "engine/core/Time.h"
+#include "engine/scene/SceneObject.h"
+
+void TrailRenderer::OnDisable() {
+  Drawable::OnDisable();
+  Clear();
+}
+
+void TrailRenderer::OnLateFrame() {
+  while (!points_.empty() && Time::Now() - points_.front().time >= lifetime) points_.pop_front();
+  const bool joined = std::exchange(wasEmitting_, emitting) && !points_.empty();
+  const Vec3 position = Object().Position();
+  if (!emitting || (joined && glm::distance(position, points_.back().position) < minPointDistance)) return;
+  points_.push_back({position, Time::Now(), joined});
+}
+
+void TrailRenderer::Draw(Painter& painter, Pass) {
+  vertices_.clear();
+  indices_.clear();
+  for (std::size_t i = 0; i < points_.size(); ++i) {
+    const Point& point = points_[i];
+    const bool hasPrevious = i > 0 && point.joined;
+    const bool hasNext = i + 1 < points_.size() && points_[i + 1].joined;
+    const Vec3 along = points_[hasNext ? i + 1 : i].position - points_[hasPrevious ? i - 1 : i].position;
+    const Vec3 across = glm::cross(along, painter.CurrentView().Towards(point.position));
+    const float share = lifetime > 0 ? Clamp01(float(Time::Now() - point.time) / lifetime) : 1;
+    const float halfWidth = Lerp(startWidth, endWidth, share) / 2;
+    const Vec3 side = glm::length(across) > 0 ? glm::normalize(across) * halfWidth : Vec3(0);
+    const Color shade = Lerp(startColor, endColor, share) * color;
+
+    const auto first = std::uint32_t(vertices_.size());
+    vertices_.push_back({point.position + side, {share, 0}, shade});
+    vertices_.push_back({point.position - side, {share, 1}, shade});
+    if (hasPrevious)
+      indices_.insert(indices_.end(), {first - 2, first - 1, first, first - 1, first + 1, first});
+  }
+  painter.DrawTriangles(sprite.TextureAt(1), vertices_, indices_, Mat4(1));
+}
