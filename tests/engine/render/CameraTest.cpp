@@ -1,0 +1,186 @@
+#include "engine/render/Camera.h"
+
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TrailRenderer.h"
+#include "support/DrawingTest.h"
+
+using namespace colors;
+
+namespace {
+
+// The camera stands ten units before the origin and shows ten pixels to the unit.
+class CameraTest : public DrawingTest {
+ protected:
+  template <class T, class... Args>
+  T& Place(Vec3 position, Args... args) {
+    SceneObject& object = NewObject();
+    object.SetPosition(position);
+    return object.Add<T>(args...);
+  }
+  SpriteRenderer& Square(Vec3 position, Color color) {
+    auto& square = Place<SpriteRenderer>(position, Sprite::White());
+    square.color = color;
+    return square;
+  }
+
+  Camera& camera = Place<Camera>({0, 0, -10});
+};
+
+TEST_F(CameraTest, SpritesGoBySortingOrderThenByDistanceAndBehindOpaqueMeshes) {
+  auto& near = Square({0, 0, 0}, kRed);
+  auto& far = Square({0, 0, 5}, kBlue);
+  EXPECT_THAT(ColorAt(50, 50), IsColor(kRed));
+  far.sortingOrder = 1;
+  EXPECT_THAT(ColorAt(50, 50), IsColor(kBlue));
+  Place<MeshRenderer>({0, 0, 2}, Mesh::Box(), Material::Create({Blend::Opaque}, {{"_Color", kGreen}}));
+  EXPECT_THAT(ColorAt(50, 50), IsColor(kRed));
+  near.Object().DestroyNow();
+  EXPECT_THAT(ColorAt(50, 50), IsColor(kGreen));
+  Renderer::Current().camerasHidden = true;
+  EXPECT_THAT(ColorAt(50, 50), IsColor(kBlack));
+}
+
+TEST_F(CameraTest, PointsMapToWhereTheyAreDrawnAndBack) {
+  const Vec3 point{2, 1, 1};
+  Square(point, kRed);
+  camera.Object().SetLocalAngles({4, 6, 20});
+  camera.viewport = {{0.2f, 0.3f}, {1, 1}};
+  for (const bool orthographic : {true, false}) {
+    camera.orthographic = orthographic;
+    const Vec3 screen = camera.WorldToScreen(point);
+    EXPECT_THAT(ColorAt(int(screen.x), int(screen.y)), IsColor(kRed));
+    EXPECT_LT(glm::distance(camera.ScreenToWorld(screen), point), 1e-3f);
+    const Ray ray = camera.ScreenRay(screen);
+    EXPECT_LT(glm::distance(ray.At(glm::distance(ray.origin, point)), point), 1e-3f);
+  }
+}
+
+TEST_F(CameraTest, ASecondCameraKeepsToItsViewportLayersAndTexture) {
+  Square({0, 4, 0}, kRed).layer = 1;
+  camera.layerMask = 1;
+  auto& second = Place<Camera>({0, 0, -10});
+  second.backgroundColor = kBlue;
+  second.layerMask = 2;
+  second.viewport = {{0.5f, 0}, {1.5f, 0.5f}};
+  Picture shot = Shot();
+  EXPECT_THAT(shot.At(75, 45), IsColor(kRed));
+  EXPECT_THAT(shot.At(75, 5), IsColor(kBlue));
+  EXPECT_THAT(shot.At(50, 90), IsColor(kBlack));
+  second.depth = -1;
+  EXPECT_THAT(ColorAt(75, 5), IsColor(kBlack));
+
+  second.viewport = {{0, 0}, {1, 1}};
+  second.targetTexture = std::make_shared<RenderTexture>(glm::ivec2(100));
+  Place<SpriteRenderer>({0, 0, 0}, Sprite::FromTexture(second.targetTexture).WithPixelsPerUnit(10));
+  shot = Shot();
+  EXPECT_THAT(shot.At(50, 90), IsColor(kRed));
+  EXPECT_THAT(shot.At(50, 10), IsColor(kBlue));
+}
+
+TEST_F(CameraTest, MaterialsColourBlendAndFogMeshesAndSpritesAlike) {
+  const struct {
+    Shading shading;
+    Material::Colors properties;
+    Color expected;
+  } cases[] = {
+      {{Blend::Alpha, false, false}, {{"_Color", {1, 0, 0, 0.5f}}}, {0.5f, 0, 0.5f}},
+      {{Blend::Additive, false, false}, {{"_TintColor", {1, 0, 0, 0.5f}}}, {0.5f, 0, 1}},
+      {{Blend::Opaque, false, false}, {{"_Albedo", kRed}, {"_Emission", kGreen}}, kYellow},
+      {{Blend::Opaque}, {{"_Color", kRed}}, {0.75f, 0.25f, 0}},
+      {{Blend::Additive}, {{"_Color", kRed}}, {0.75f, 0, 1}},
+  };
+  camera.backgroundColor = kBlue;
+  Renderer::Current().fog = {true, kGreen, 5, 25};
+  auto& mesh = Place<MeshRenderer>({-2, 0, 0}, Mesh::Quad());
+  auto& sprite = Square({2, 0, 0}, kWhite);
+  for (const auto& [shading, properties, expected] : cases) {
+    mesh.materials = sprite.materials = {Material::Create(shading, properties)};
+    EXPECT_THAT(ColorAt(30, 50), IsColor(expected));
+    EXPECT_THAT(ColorAt(70, 50), IsColor(expected));
+  }
+
+  camera.onBeforeDraw.Connect(*this, [] { Renderer::Current().fog.enabled = false; });
+  EXPECT_THAT(ColorAt(30, 50), IsColor(Color{1, 0, 1}));
+}
+
+TEST_F(CameraTest, EveryShapeIsLitFromTheSideThatFacesTheLight) {
+  auto& shown = Place<MeshRenderer>({0, 0, 0}, nullptr, Material::Create({.blend = Blend::Opaque, .lit = true}));
+  for (const auto& mesh : {Mesh::Quad(), Mesh::Box(), Mesh::Cone(1, 4), Mesh::Cylinder(1, 2), Mesh::Sphere(1)}) {
+    shown.mesh = mesh;
+    Renderer::Current().lighting = {{0, 0, -1}, 0};
+    EXPECT_GT(ColorAt(50, 50).r, 0.9f);
+    Renderer::Current().lighting = {{0, 0, 1}, 0};
+    EXPECT_LT(ColorAt(50, 50).r, 0.1f);
+  }
+}
+
+TEST_F(CameraTest, AnOwnMaterialIsCopiedOnceAndEndsWithItsRenderer) {
+  const auto shared = Material::Create();
+  const int before = Material::LiveCount();
+  auto& own = Place<MeshRenderer>({-2, 0, 0}, Mesh::Quad(), shared);
+  Place<MeshRenderer>({2, 0, 0}, Mesh::Quad(), shared);
+  own.OwnMaterial().SetColor("_Color", kRed);
+  own.OwnMaterial().SetColor("_TintColor", kBlack);  // which it does not have
+  shared->SetColor("_Color", kGreen);
+  EXPECT_THAT(ColorAt(30, 50), IsColor(kRed));
+  EXPECT_THAT(ColorAt(70, 50), IsColor(kGreen));
+  EXPECT_EQ(Material::LiveCount(), before + 1);
+  own.Object().Destroy();
+  Frames();
+  EXPECT_EQ(Material::LiveCount(), before);
+}
+
+TEST_F(CameraTest, BothTexturesScrollAndStayWhereTheyStop) {
+  const Sprite leftHalf = *Sprite::Decode(R"(<svg width="20" height="20"><rect width="10" height="20" fill="#FFFFFF"/></svg>)");
+  for (const bool secondary : {false, true}) {
+    const auto material = Material::Create();
+    (secondary ? material->secondaryTexture : material->texture) = leftHalf;
+    const char* speed = secondary ? "_SecondaryScrollXSpeed" : "_ScrollXSpeed";
+    auto& floor = Place<MeshRenderer>({0, 0, 0}, Mesh::Quad(Vec2(10)), material);
+    EXPECT_THAT(ColorAt(75, 50), IsColor(kBlack));
+    material->SetFloat(speed, 1);
+    Wait(0.5);
+    material->SetFloat(speed, 0);
+    Wait(0.5);
+    EXPECT_THAT(ColorAt(75, 50), IsColor(kWhite));
+    floor.SetEnabled(false);
+  }
+}
+
+TEST_F(CameraTest, ParticlesInWorldSpaceStayBehindTheirEmitter) {
+  auto& sparks = Place<ParticleSystem>({-3, 0, 0});
+  sparks.sprite = Sprite::White();
+  sparks.size = 1;
+  sparks.speed = 0;
+  sparks.startColor = kRed;
+  for (const bool worldSpace : {false, true}) {
+    sparks.worldSpace = worldSpace;
+    sparks.Object().SetPosition({-3, 0, 0});
+    sparks.Clear();
+    sparks.Emit(1);
+    sparks.Object().SetPosition({3, 0, 0});
+    EXPECT_THAT(ColorAt(20, 50), IsColor(worldSpace ? kRed : kBlack));
+    EXPECT_THAT(ColorAt(80, 50), IsColor(worldSpace ? kBlack : kRed));
+  }
+}
+
+TEST_F(CameraTest, ATrailHasAGapWhereItDidNotEmitAndFadesAway) {
+  auto& trail = Place<TrailRenderer>({0, 0, 0});
+  trail.startWidth = trail.endWidth = 1;
+  trail.endColor = kWhite;
+  for (int x = -4; x <= 4; ++x) {
+    trail.emitting = x != 0;
+    trail.Object().SetPosition({x, 0, 0});
+    Frames();
+  }
+  EXPECT_THAT(ColorAt(25, 53), IsColor(kWhite));
+  EXPECT_THAT(ColorAt(50, 50), IsColor(kBlack));
+  EXPECT_THAT(ColorAt(75, 47), IsColor(kWhite));
+  Wait(0.5);
+  EXPECT_THAT(ColorAt(75, 47), IsColor(kBlack));
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+#include "engine/render/ParticleSystem.h"
+
+#include "engine/core/Random.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using ParticleSystemTest = EngineTest;
+
+TEST_F(ParticleSystemTest, ABurstPlaysOnceWithItsChildrenAndCanBeReplayed) {
+  auto& parent = NewObject().Add<ParticleSystem>();
+  auto& child = parent.Object().AddChild("Child").Add<ParticleSystem>();
+  for (ParticleSystem* system : {&parent, &child}) {
+    system->looping = system->playOnEnable = false;
+    system->bursts = {{0, 7}};
+  }
+  Frames(2);
+  EXPECT_FALSE(parent.IsPlaying());
+
+  parent.Play();
+  Wait(0.5);
+  EXPECT_EQ(child.Particles().size(), 7U);
+  parent.StopAndClear();
+  EXPECT_FALSE(child.IsPlaying());
+
+  parent.Play();
+  Frames();
+  EXPECT_EQ(parent.Particles().size(), 7U);
+  Wait(1.1);
+  EXPECT_FALSE(parent.IsPlaying());
+}
+
+TEST_F(ParticleSystemTest, PreSimulationGivesWhatRunningWouldAndLeavesTheGamesChanceAlone) {
+  const auto fountain = [&]() -> ParticleSystem& {
+    auto& system = NewObject().Add<ParticleSystem>();
+    system.rate = 7.3f;
+    system.lifetime = 2;
+    system.gravity = {0, -3, 0};
+    system.drag = 0.5f;
+    system.size = {1, 2};
+    return system;
+  };
+  Random::Seed(5);
+  const auto untouched = Random::Bits();
+  Random::Seed(5);
+
+  auto& running = fountain();
+  auto& simulated = fountain();
+  simulated.Simulate(2.5f);
+  Wait(2.5);
+  ASSERT_EQ(simulated.Particles().size(), 15U);
+  ASSERT_EQ(running.Particles().size(), 15U);
+  EXPECT_NEAR(simulated.Particles()[0].position.y, running.Particles()[0].position.y, 0.01);
+  EXPECT_EQ(Random::Bits(), untouched);
+
+  simulated.Play();
+  engine->Step(3600);
+  EXPECT_NEAR(double(simulated.Particles().size()), 14.6, 1);
+}
+
+}  // namespace
