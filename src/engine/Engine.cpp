@@ -1,8 +1,8 @@
 #include "engine/Engine.h"
 
-#include "engine/audio/Audio.h"
 #include <thread>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/FramePacer.h"
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"

@@ -8,7 +8,9 @@ namespace {
 
 class WindowTest : public EngineTest {
  protected:
-  static void UseVideoDriver(const char* name) { SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, name, SDL_HINT_OVERRIDE); }
+  static void UseVideoDriver(const char* name) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, name, SDL_HINT_OVERRIDE);
+  }
   ~WindowTest() override { SDL_ResetHint(SDL_HINT_VIDEODRIVER); }
 };
 
@@ -41,7 +43,8 @@ TEST_F(WindowTest, NoUsableGraphicsIsOneLineAndExitCodeOne) {
     UseVideoDriver(driver);
     testing::internal::CaptureStderr();
     EXPECT_EQ(engine->Run([] { ADD_FAILURE() << "launched"; }), 1);
-    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::MatchesRegex("No usable graphics context[^\n]*\n"));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::MatchesRegex("No usable graphics context[^\n]*\n"));
   }
 }
 

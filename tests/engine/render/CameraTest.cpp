@@ -1,5 +1,4 @@
 #include "engine/render/Camera.h"
-
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -107,8 +106,10 @@ TEST_F(CameraTest, MaterialsColourBlendAndFogMeshesAndSpritesAlike) {
 }
 
 TEST_F(CameraTest, EveryShapeIsLitFromTheSideThatFacesTheLight) {
-  auto& shown = Place<MeshRenderer>({0, 0, 0}, nullptr, Material::Create({.blend = Blend::Opaque, .lit = true}));
-  for (const auto& mesh : {Mesh::Quad(), Mesh::Box(), Mesh::Cone(1, 4), Mesh::Cylinder(1, 2), Mesh::Sphere(1)}) {
+  auto& shown =
+      Place<MeshRenderer>({0, 0, 0}, nullptr, Material::Create({.blend = Blend::Opaque, .lit = true}));
+  for (const auto& mesh :
+       {Mesh::Quad(), Mesh::Box(), Mesh::Cone(1, 4), Mesh::Cylinder(1, 2), Mesh::Sphere(1)}) {
     shown.mesh = mesh;
     Renderer::Current().lighting = {{0, 0, -1}, 0};
     EXPECT_GT(ColorAt(50, 50).r, 0.9f);
@@ -134,7 +135,8 @@ TEST_F(CameraTest, AnOwnMaterialIsCopiedOnceAndEndsWithItsRenderer) {
 }
 
 TEST_F(CameraTest, BothTexturesScrollAndStayWhereTheyStop) {
-  const Sprite leftHalf = *Sprite::Decode(R"(<svg width="20" height="20"><rect width="10" height="20" fill="#FFFFFF"/></svg>)");
+  const Sprite leftHalf =
+      *Sprite::Decode(R"(<svg width="20" height="20"><rect width="10" height="20" fill="#FFFFFF"/></svg>)");
   for (const bool secondary : {false, true}) {
     const auto material = Material::Create();
     (secondary ? material->secondaryTexture : material->texture) = leftHalf;

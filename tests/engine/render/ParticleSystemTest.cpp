@@ -1,6 +1,5 @@
-#include "engine/render/ParticleSystem.h"
-
 #include "engine/core/Random.h"
+#include "engine/render/ParticleSystem.h"
 #include "support/EngineTest.h"
 
 namespace {

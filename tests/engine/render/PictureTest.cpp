@@ -43,8 +43,9 @@ TEST_F(PictureTest, EachFormatIsKnownByContentAndRefusedWhenCutShort) {
 TEST_F(PictureTest, RefusesDamagedAndOversizedFiles) {
   std::string scrambled = Png({64, 32});
   scrambled.replace(scrambled.find("IDAT") + 4, 8, "scramble");
-  for (const std::string& file : std::vector<std::string>{"", "<html>Not found</html>", "<svg></svg>", scrambled, Png({5000, 1}),
-                                                         R"(<svg width="90000" height="90000"></svg>)"}) {
+  for (const std::string& file :
+       std::vector<std::string>{"", "<html>Not found</html>", "<svg></svg>", scrambled, Png({5000, 1}),
+                                R"(<svg width="90000" height="90000"></svg>)"}) {
     const auto sprite = Sprite::Decode(file);
     EXPECT_FALSE(sprite) << file.substr(0, 30);
     EXPECT_NE(sprite.Error(), "");
