@@ -115,12 +115,6 @@ void PutInVisualOrder(std::vector<ShapedGlyph>& glyphs) {
   }
 }
 
-/// Both alignments list their start, middle and end in this order.
-template <class Align>
-float ShareOfSpareRoom(Align align) {
-  return float(align) / 2;
-}
-
 }  // namespace
 
 Vec2 TextLayout::Measure(const ShapedText& text, const TextStyle& style, float width) {
@@ -140,7 +134,7 @@ TextLayout TextLayout::Make(const ShapedText& text, const TextStyle& style, Vec2
   std::size_t shown = broken.lines.size();
   while (style.ellipsis && shown > 1 && HeightOf(shown, style) > box.y + kSlack) --shown;
 
-  const float top = box.y - (box.y - HeightOf(shown, style)) * ShareOfSpareRoom(style.vertical);
+  const float top = box.y - (box.y - HeightOf(shown, style)) * ShareBefore(style.vertical);
   for (std::size_t i = 0; i < shown; ++i) {
     const Line& line = broken.lines[i];
     const bool hidesLines = i + 1 == shown && shown < broken.lines.size();
@@ -151,7 +145,7 @@ TextLayout TextLayout::Make(const ShapedText& text, const TextStyle& style, Vec2
     float width = 0;
     for (const ShapedGlyph& glyph : glyphs) width += glyph.advance;
     const float lineTop = top - float(i) * kLineHeight * style.lineSpacing;
-    Vec2 pen((box.x - width) * ShareOfSpareRoom(style.horizontal), lineTop - kTopToBaseline);
+    Vec2 pen((box.x - width) * ShareBefore(style.horizontal), lineTop - kTopToBaseline);
     for (const ShapedGlyph& glyph : glyphs) {
       layout.glyphs.push_back({glyph.font, glyph.index, (pen + glyph.offset) * layout.size, glyph.color});
       pen.x += glyph.advance;

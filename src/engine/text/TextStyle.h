@@ -7,6 +7,10 @@
 enum class HorizontalAlign { Left, Center, Right };
 enum class VerticalAlign { Top, Middle, Bottom };
 
+/// The share of a box's spare room that lies to the left of the text, or above it.
+constexpr float ShareBefore(HorizontalAlign align) { return float(align) / 2; }
+constexpr float ShareBefore(VerticalAlign align) { return float(align) / 2; }
+
 struct TextStyle {
   float size = 48;
   bool bold = true;
