@@ -18,6 +18,7 @@
 #include "engine/scene/RoutineRunner.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TriggerWorld.h"
+#include "engine/ui/DevOverlay.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ struct Engine::Services {
   Audio audio{options.virtualClock ? nullptr : SoundDevice::OfSystem()};
   std::unique_ptr<Window> window;
   Renderer renderer;
+  DevOverlay devOverlay;
 
   TriggerWorld triggers;
   PerRunStore perRun;
@@ -94,6 +96,7 @@ void Engine::RunFrame() {
   Log::DeliverPending();
 
   s.input.BeginFrame();
+  s.devOverlay.Step();
   s.web.Step();
 
   s.scene.RunStarts();

@@ -115,7 +115,8 @@ TEST_F(TextTest, MarkupNestsAndWhatIsNoTagStaysText) {
   }
   const std::string hostile = "<color=red>x</color>";
   EXPECT_EQ(TextBlock(hostile, {.markup = false}).PlainText(), hostile);
-  EXPECT_NEAR(Width(Markup::Escape(hostile)), TextBlock(hostile, {.size = kSize, .markup = false}).PreferredWidth(), 4);
+  EXPECT_NEAR(Width(Markup::Escape(hostile)),
+              TextBlock(hostile, {.size = kSize, .markup = false}).PreferredWidth(), 4);
 }
 
 TEST_F(TextTest, DrawsAlignedAndColoured) {

@@ -1,9 +1,8 @@
-#include "engine/ui/DevOverlay.h"
-
 #include <imgui.h>
 
 #include "engine/device/Input.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/DevOverlay.h"
 #include "support/EngineTest.h"
 
 namespace {
