@@ -1,6 +1,9 @@
 #include "scenes/SystemRig.h"
 
+#include "framework/notifications/NotificationManager.h"
 #include "framework/startup/GSystem.h"
+#include "framework/startup/GameInitialManager.h"
+#include "framework/startup/MenuScene.h"
 #include "gameplay/play/GamePlayConstant.h"
 
 void BuildSystem(Scene& scene) {
@@ -10,5 +13,8 @@ void BuildSystem(Scene& scene) {
   SceneObject& root = scene.AddObject("GSystem");
   auto& system = root.Add<GSystem>();
   system.inputManager = root.Add<RUverevave::InputManager>();
+  system.gameInitManager = root.Add<GameInitialManager>();
   root.Add<GamePlayConstant>();
+  root.Add<MenuScene>();
+  scene.AddObject("NotificationManager").Add<NotificationManager>();
 }

@@ -11,7 +11,7 @@ void Time::BeginFrame() {
   const double seconds = source_->Seconds();
   realDelta_ = seconds - realNow_;
   realNow_ = seconds;
-  delta_ = realDelta_ * rate_;
+  delta_ = realDelta_ * rate_ * scale_;
   now_ += delta_;
   calendar_ = source_->Calendar();
   ++frame_;

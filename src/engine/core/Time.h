@@ -26,6 +26,10 @@ class Time : public Service<Time> {
   /// The source itself: for budgets within a frame, and for other threads to keep.
   static const std::shared_ptr<TimeSource>& Source() { return Current().source_; }
 
+  /// Slows game time down or speeds it up, from the next frame on.
+  static void SetScale(float scale) { Current().scale_ = scale > 0 ? scale : 0; }
+  static float Scale() { return Current().scale_; }
+
   void BeginFrame();
   /// Game seconds per real second from now on, kept within kMostSteering of 1.
   void Steer(double rate);
@@ -33,6 +37,7 @@ class Time : public Service<Time> {
  private:
   std::shared_ptr<TimeSource> source_;
   double now_ = 0, delta_ = 0, realNow_ = 0, realDelta_ = 0, rate_ = 1;
+  float scale_ = 1;
   std::int64_t frame_ = 0;
   UtcTime calendar_;
 };

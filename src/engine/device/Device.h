@@ -22,6 +22,7 @@ struct DeviceDescription {
   int processorCount = 8;
   int processorMegahertz = 2400;
   int memoryMegabytes = 6144;
+  int maxTextureSize = 4096;
   /// In pixels.
   glm::ivec2 screenSize{720, 1280};
   /// The bands that a notch and a home bar take from the screen, in pixels.

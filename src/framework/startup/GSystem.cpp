@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/device/Preferences.h"
+#include "framework/notifications/NotificationManager.h"
 #include "framework/utils/Numbers.h"
 
 using RUverevave::DataStorage::StorageDataBase;
@@ -49,7 +50,14 @@ void GSystem::SaveAll() const {
 }
 
 void GSystem::OnPause(bool paused) {
-  if (paused) SaveAll();
+  if (paused) {
+    PrepareForAbsence();
+  } else if (auto* notifications = NotificationManager::instance()) {
+    notifications->CancelAllNotification();
+  }
 }
 
-void GSystem::OnQuit() { SaveAll(); }
+void GSystem::PrepareForAbsence() const {
+  SaveAll();
+  if (auto* notifications = NotificationManager::instance()) notifications->SetSchedulePushOpenGame();
+}

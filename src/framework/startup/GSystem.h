@@ -36,5 +36,8 @@ class GSystem : public RUverevave::GSystemBase {
 
   void OnCreate() override;
   void OnPause(bool paused) override;
-  void OnQuit() override;
+  void OnQuit() override { PrepareForAbsence(); }
+
+ private:
+  void PrepareForAbsence() const;
 };

@@ -1,7 +1,6 @@
 // Keeps the schedule in services/notifications.json. Nothing shows it, so none ever opens the game.
-#include <fmt/chrono.h>
-#include <nlohmann/json.hpp>
-
+#include "engine/core/CalendarText.h"
+#include "engine/core/JsonValue.h"
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
 #include "engine/device/Files.h"
@@ -9,26 +8,20 @@
 
 namespace {
 
-using Document = nlohmann::ordered_json;
-
-std::string CalendarText(LocalTime time) {
-  const std::time_t seconds = std::chrono::floor<std::chrono::seconds>(time.time_since_epoch()).count();
-  return fmt::format("{:%Y-%m-%dT%H:%M:%S}", fmt::gmtime(seconds));
-}
-
 class LocalNotificationScheduler final : public NotificationScheduler {
  public:
   void RegisterChannel(const NotificationChannel& channel) override {
-    channels_[channel.id] = {
-        {"name", channel.name}, {"description", channel.description}, {"importance", channel.importance}};
+    channels_.Set(channel.id, JsonValue::Object{{"name", channel.name},
+                                                {"description", channel.description},
+                                                {"importance", channel.importance}});
   }
 
   void Schedule(const ScheduledNotification& notification) override {
-    scheduled_.push_back({{"channel", notification.channel},
-                          {"title", notification.title},
-                          {"text", notification.text},
-                          {"data", notification.data},
-                          {"fireTime", CalendarText(notification.fireTime)}});
+    scheduled_.emplace_back(JsonValue::Object{{"channel", notification.channel},
+                                              {"title", notification.title},
+                                              {"text", notification.text},
+                                              {"data", notification.data},
+                                              {"fireTime", FormatTime(notification.fireTime)}});
     Store();
   }
 
@@ -41,14 +34,14 @@ class LocalNotificationScheduler final : public NotificationScheduler {
 
  private:
   void Store() const {
-    const Document document{{"channels", channels_}, {"scheduled", scheduled_}};
+    const JsonValue document = JsonValue::Object{{"channels", channels_}, {"scheduled", scheduled_}};
     const auto written = WriteFile(Device::Current().ServicesFolder() / "notifications.json",
-                                   document.dump(2, ' ', false, Document::error_handler_t::replace));
+                                   document.Text(JsonLayout::Indented));
     if (!written) Log::Warning("The notification schedule was not stored: {}", written.Error());
   }
 
-  Document channels_ = Document::object();
-  Document scheduled_ = Document::array();
+  JsonValue channels_;
+  JsonValue::Array scheduled_;
 };
 
 }  // namespace

@@ -1,0 +1,14 @@
+// Marks that the game began at the main menu, and eases the load on the weakest devices.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class MenuScene : public Component {
+ public:
+  /// Whether a MenuScene has been created in this run.
+  static bool bStartFromMainMenu();
+  /// Sets the frame rate and, for the weakest devices, a longer sound buffer.
+  static void ApplyQuality(bool aggressiveOptimize);
+
+  void OnCreate() override;
+};

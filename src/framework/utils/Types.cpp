@@ -1,0 +1,30 @@
+#include "framework/utils/Types.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+
+#include "engine/core/Strings.h"
+#include "engine/scene/Scene.h"
+
+namespace Types {
+
+std::string NameOf(const std::type_info& type) {
+  const std::unique_ptr<char, decltype(&std::free)> demangled(
+      abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
+  return Strings::Replace(demangled ? demangled.get() : type.name(), "::", ".");
+}
+
+const std::type_info* GetType(std::string_view name) {
+  for (const auto& root : Scene::Current().Roots()) {
+    for (const Component* component : root->GetAllInChildren<Component>(true)) {
+      if (NameOf(typeid(*component)) == name) return &typeid(*component);
+    }
+  }
+  for (const auto* type : {&typeid(bool), &typeid(int), &typeid(long), &typeid(float), &typeid(double)}) {
+    if (NameOf(*type) == name) return type;
+  }
+  return name == "string" ? &typeid(std::string) : nullptr;
+}
+
+}  // namespace Types

@@ -1,0 +1,13 @@
+// Types by their full names, in which dots part the namespaces: "Quendral.Utils.MessageBus".
+#pragma once
+
+#include <string>
+#include <typeinfo>
+
+namespace Types {
+
+std::string NameOf(const std::type_info& type);
+/// Looks among the components of the scene, then among the plain types. Null when there is none.
+const std::type_info* GetType(std::string_view name);
+
+}  // namespace Types
