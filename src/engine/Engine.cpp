@@ -19,6 +19,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/TriggerWorld.h"
 #include "engine/ui/DevOverlay.h"
+#include "engine/ui/UiSystem.h"
 
 namespace {
 

@@ -33,6 +33,8 @@ class Canvas final : public Widget {
   void OnParentChanged() override;
 
  private:
+  void FindPlace();
+
   std::optional<float> match_;
-  bool root_ = true;
+  bool root_ = false;
 };

@@ -18,6 +18,7 @@ class Control : public Widget, public PressHandler {
   bool IsPressed() const { return pressed_; }
 
   void OnAttach() override;
+  void OnDisable() override;
   void OnPointerDown(const PointerEvent& event) override;
   void OnPointerUp(const PointerEvent& event) override;
 

@@ -14,6 +14,7 @@ class Layout : public Widget {
 
   void OnAttach() override;
   void OnEnable() override;
+  void OnStart() override;
 
  protected:
   using Items = std::vector<UiRect*>;
@@ -23,7 +24,10 @@ class Layout : public Widget {
   virtual void Arrange(const Items& items, Axis axis, float room) const = 0;
 
   static float WantedLength(UiRect& item, Axis axis);
-  static float Weight(const UiRect& item) { return item.flexible_; }
+  /// For an item whose length the layout decides: that of its content if it fits it, or else nothing.
+  static float BaseLength(UiRect& item, Axis axis);
+  /// Anchors that span the parent count as a weight of 1.
+  static float Weight(const UiRect& item, Axis axis);
   /// The share of spare room that goes before the children.
   float Lead(Axis axis) const { return axis == kHorizontal ? alignment.x : 1 - alignment.y; }
   /// `start` counts from the left or top edge inside the padding.
@@ -47,7 +51,7 @@ class LineLayout : public Layout {
  private:
   float Measure(const Items& items, Axis axis) const override;
   void Arrange(const Items& items, Axis axis, float room) const override;
-  float Gaps(const Items& items) const;
+  bool Stretches(const UiRect& item, Axis axis) const;
 
   Axis direction_;
 };

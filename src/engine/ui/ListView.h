@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "engine/ui/ScrollView.h"
 
@@ -50,7 +51,6 @@ class ListView : public ScrollView {
   /// By item, since the lengths of unseen items are not known.
   float NormalizedPosition() const override;
   void SetNormalizedPosition(float position) override;
-  void OnAttach() override;
 
  private:
   struct Stock {
@@ -76,7 +76,8 @@ class ListView : public ScrollView {
   void Position(const Cell& cell) const;
   void Release(const Cell& cell);
   void ReleaseAll();
-  void Settle();
+  void DropDistantCells();
+  void HideSpares();
 
   std::map<std::string, Stock, std::less<>> stocks_;
   CellProvider provider_;

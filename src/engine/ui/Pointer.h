@@ -15,6 +15,8 @@ struct PointerEvent {
 /// A touch goes to all press handlers of the nearest object that has any.
 class PressHandler {
  public:
+  /// While false, presses go to the handlers above.
+  virtual bool TakesPress() const { return true; }
   virtual void OnPointerDown(const PointerEvent& /*event*/) {}
   /// Follows every down: when the finger lifts, a drag takes over or the widget is switched off.
   virtual void OnPointerUp(const PointerEvent& /*event*/) {}

@@ -39,7 +39,7 @@ class PointerRouter {
   void EndDrag();
   void Release();
 
-  bool touching_ = false, pastThreshold_ = false;
+  bool touching_ = false;
   PointerEvent event_;
   Held pressed_, dragged_;
   std::vector<Held> draggable_;  // nearest first

@@ -20,6 +20,7 @@ class Slider : public Control, public DragHandler {
   /// The value as a share of the range.
   float Share() const;
 
+  bool TakesPress() const override { return IsInteractable(); }
   void OnPointerDown(const PointerEvent& event) override;
   bool WantsDrag(Vec2 direction) const override;
   void OnDrag(const PointerEvent& event) override;

@@ -118,14 +118,15 @@ class UiRect final : public Component {
 
   Rect ParentArea() const;
   void Follow();
+  void SetArea(const Rect& area);
   static void FollowBelow(const SceneObject& parent);
   UiRect* ArrangingParent() const;
 
   Vec2 anchorMin_ = anchor::kCenter, anchorMax_ = anchor::kCenter, pivot_ = anchor::kCenter;
   Vec2 sizeDelta_{100};
   Vec2 origin_{0};  // where the anchored position is zero, in the parent's space
-  Vec2 size_{0};
   Rect area_;
+  bool coversScreen_ = false;  // a root canvas sets `area_` and the position itself
 
   glm::bvec2 fits_{false};
   float flexible_ = 0;
