@@ -51,6 +51,7 @@ struct Engine::Services {
   Renderer renderer;
   DevOverlay devOverlay;
 
+  UiSystem ui;
   TriggerWorld triggers;
   PerRunStore perRun;
   TweenRunner tweens;
@@ -98,6 +99,7 @@ void Engine::RunFrame() {
 
   s.input.BeginFrame();
   s.devOverlay.Step();
+  s.ui.RouteInput();
   s.web.Step();
 
   s.scene.RunStarts();
@@ -107,6 +109,7 @@ void Engine::RunFrame() {
   s.tweens.Step();
   s.scene.RunStarts();  // nothing made in this frame is drawn unstarted
   s.scene.RunLateSteps();
+  s.ui.FinishFrame();
   s.audio.SendChanges();
 
   if (s.window) s.window->Present();

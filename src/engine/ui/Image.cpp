@@ -19,21 +19,22 @@ struct Rim {
 };
 
 /// Draws a share of a turn, from the top, of the shape's rectangle (with a texture) or ellipse (without).
-void DrawSweep(Painter& painter, const std::shared_ptr<Texture>& texture, const Rect& shape, const Mat4& matrix,
-               Color color, float turns, std::span<const Rim> rims) {
+void DrawSweep(Painter& painter, const std::shared_ptr<Texture>& texture, const Rect& shape,
+               const Mat4& matrix, Color color, float turns, std::span<const Rim> rims) {
   std::vector<PaintVertex> vertices;
   std::vector<std::uint32_t> indices;
   const int wedges = int(std::ceil(std::abs(turns) * kWedges));
   const auto stride = std::uint32_t(rims.size());
   for (int i = 0; i <= wedges; ++i) {
-    const float angle = std::copysign(std::min(float(i) / kWedges, std::abs(turns)), turns) * glm::two_pi<float>();
+    const float angle =
+        std::copysign(std::min(float(i) / kWedges, std::abs(turns)), turns) * glm::two_pi<float>();
     Vec2 direction(std::sin(angle), std::cos(angle));
     if (texture) direction /= std::max(std::abs(direction.x), std::abs(direction.y));
     for (const Rim& rim : rims) {
       const Vec2 share = direction * rim.reach / 2.0f;
       const auto at = std::uint32_t(vertices.size());
-      vertices.push_back({Vec3(shape.Center() + share * shape.Size(), 0), Vec2(0.5f + share.x, 0.5f - share.y),
-                          color.WithAlpha(color.a * rim.opacity)});
+      vertices.push_back({Vec3(shape.Center() + share * shape.Size(), 0),
+                          Vec2(0.5f + share.x, 0.5f - share.y), color.WithAlpha(color.a * rim.opacity)});
       if (i == 0 || &rim == rims.data()) continue;
       indices.insert(indices.end(), {at, at - 1, at - stride, at - 1, at - stride - 1, at - stride});
     }
@@ -59,7 +60,8 @@ void Image::Draw(Painter& painter, Color tint) {
     DrawPartly(painter, shape, tint);
   }
   if (outlineColor.a > 0) {
-    painter.DrawRounded(shape, matrix, outlineColor * fade, {.radius = cornerRadius, .outline = outlineWidth});
+    painter.DrawRounded(shape, matrix, outlineColor * fade,
+                        {.radius = cornerRadius, .outline = outlineWidth});
   }
 }
 
@@ -91,7 +93,8 @@ void Image::DrawBody(Painter& painter, const Rect& shape, Color tint) const {
   } else if (sprite) {
     painter.DrawSprite(sprite, shape, matrix, color * tint, mode, pixelSize);
   } else if (cornerRadius > 0 || ringWidth > 0 || softness > 0) {
-    painter.DrawRounded(shape, matrix, color * tint, {cornerRadius, ringWidth, softness, BottomColor() * tint});
+    painter.DrawRounded(shape, matrix, color * tint,
+                        {cornerRadius, ringWidth, softness, BottomColor() * tint});
   } else {
     // With hard edges, so that panels meet without a seam.
     const Color top = color * tint, bottom = BottomColor() * tint;

@@ -1,5 +1,5 @@
-// Cells are placed relative to one another, starting from wherever the list last jumped to. Nothing is kept for
-// the other items, so neither time nor precision depends on the length of the list.
+// Cells are placed relative to one another, starting from wherever the list last jumped to. Nothing is kept
+// for the other items, so neither time nor precision depends on the length of the list.
 
 #include "engine/ui/ListView.h"
 
@@ -83,7 +83,8 @@ float ListView::NormalizedPosition() const {
   const Cell &first = cells_.front(), &last = cells_.back();
   const float pitch = (last.End() + spacing - first.start) / float(cells_.size());
   const float before = Offset() - first.start + startPadding + float(first.index) * pitch;
-  const float after = last.End() + endPadding - Offset() - ViewLength() + float(count_ - 1 - last.index) * pitch;
+  const float after =
+      last.End() + endPadding - Offset() - ViewLength() + float(count_ - 1 - last.index) * pitch;
   return before + after > 0 ? Clamp01(before / (before + after)) : 0;
 }
 
@@ -108,7 +109,8 @@ void ListView::Fill() {
   if (!cells_.empty()) {
     const float from = Offset() - settings_.makeBefore, to = Offset() + ViewLength() + settings_.makeAfter;
     DropDistantCells();
-    while (cells_.back().End() + spacing < to && Append(cells_.back().index + 1, cells_.back().End() + spacing)) {
+    while (cells_.back().End() + spacing < to &&
+           Append(cells_.back().index + 1, cells_.back().End() + spacing)) {
       DropDistantCells();
     }
     while (cells_.front().start - spacing > from && Prepend()) DropDistantCells();

@@ -31,7 +31,8 @@ bool HasHandler(const SceneObject& object, Test test) {
 }
 
 bool WantsDrag(const SceneObject& object, Vec2 direction) {
-  return HasHandler<DragHandler>(object, [&](const DragHandler& handler) { return handler.WantsDrag(direction); });
+  return HasHandler<DragHandler>(object,
+                                 [&](const DragHandler& handler) { return handler.WantsDrag(direction); });
 }
 
 SceneObject* DragTarget(SceneObject* hit, Vec2 direction) {
@@ -124,7 +125,8 @@ void PointerRouter::End(bool mayClick) {
                       PressTarget(UiSystem::Current().HitTest(event_.position)) == pressed.Get();
   Release();
   EndDrag();
-  if (clicks) Tell<PressHandler>(pressed.Get(), [&](PressHandler& handler) { handler.OnPointerClick(event_); });
+  if (clicks)
+    Tell<PressHandler>(pressed.Get(), [&](PressHandler& handler) { handler.OnPointerClick(event_); });
 }
 
 void PointerRouter::DropLostTargets() {
@@ -138,5 +140,6 @@ void PointerRouter::Release() {
 }
 
 void PointerRouter::EndDrag() {
-  Tell<DragHandler>(std::exchange(dragged_, {}).object, [&](DragHandler& handler) { handler.OnEndDrag(event_); });
+  Tell<DragHandler>(std::exchange(dragged_, {}).object,
+                    [&](DragHandler& handler) { handler.OnEndDrag(event_); });
 }

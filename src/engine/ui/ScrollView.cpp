@@ -49,7 +49,8 @@ void ScrollView::OnAttach() {
   viewport_ = AddRect(Object(), "Viewport").Stretch();
   viewport_->catchesTouches = true;
   viewport_->Object().Add<ClipMask>();
-  content_ = AddRect(viewport_->Object(), "Content").Dock(direction_ == kVertical ? anchor::kTop : anchor::kLeft, 0);
+  content_ =
+      AddRect(viewport_->Object(), "Content").Dock(direction_ == kVertical ? anchor::kTop : anchor::kLeft, 0);
   // A new window counts as a move of the content.
   viewport_->onResized.Connect(*this, [this] { lastOffset_ = std::numeric_limits<float>::infinity(); });
 }
@@ -85,7 +86,8 @@ void ScrollView::OnBeginDrag(const PointerEvent& /*event*/) {
 
 void ScrollView::OnDrag(const PointerEvent& event) {
   const SceneObject& window = Viewport().Object();
-  const float step = Along(window.ToLocal({event.position, 0}) - window.ToLocal({event.position - event.delta, 0}));
+  const float step =
+      Along(window.ToLocal({event.position, 0}) - window.ToLocal({event.position - event.delta, 0}));
   draggedThisFrame_ += step;
   pulledTo_ += step;
   MoveContent(pulledTo_ - Overshoot(pulledTo_));

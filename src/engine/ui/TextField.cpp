@@ -106,5 +106,6 @@ void TextField::Show() {
   if (!focused_) return;
   const Rect caret = label_->Block().Caret(label_->Box().LocalRect());
   caret_->color = label_->color;
-  caret_->Box().Place(anchor::kCenter, caret.Center() + Vec2(kCaretWidth / 2, 0), {kCaretWidth, caret.Height()});
+  caret_->Box().Place(anchor::kCenter, caret.Center() + Vec2(kCaretWidth / 2, 0),
+                      {kCaretWidth, caret.Height()});
 }

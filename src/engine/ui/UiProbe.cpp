@@ -100,7 +100,8 @@ std::vector<std::string> OverflowingTexts() {
     // An ellipsis is meant to cut, and under a mask a text may be on its way in or out.
     const bool masked = label->Object().GetInParents<ClipMask>() != nullptr;
     const bool slides = masked && !label->Style().wrap && !label->Style().shrinkToFit;
-    const bool overflows = !label->Style().ellipsis && !slides && label->Block().Overflows(label->Box().Size());
+    const bool overflows =
+        !label->Style().ellipsis && !slides && label->Block().Overflows(label->Box().Size());
     if (!overflows && (masked || !LeavesScreen(*label))) continue;
     faults.push_back(fmt::format("{}: \"{}\" runs {}", label->Object().name, label->Block().PlainText(),
                                  overflows ? "out of its box" : "off the screen"));

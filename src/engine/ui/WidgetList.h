@@ -1,5 +1,5 @@
-// The active widgets of all canvases in drawing order, as they are at one moment. It must not outlive a change
-// of the scene.
+// The active widgets of all canvases in drawing order, as they are at one moment. It must not outlive a
+// change of the scene.
 #pragma once
 
 #include <span>
