@@ -12,6 +12,12 @@ Failure Unusable(std::string_view reason) {
   return {fmt::format("No usable graphics context (OpenGL ES 3): {}", reason.substr(0, reason.find('\n')))};
 }
 
+// Asked first, because SDL's search for a display would print complaints of its own.
+bool HasNowhereToLookForADisplay() {
+  return !SDL_GetHint(SDL_HINT_VIDEODRIVER) &&
+         std::ranges::none_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"}, SDL_getenv);
+}
+
 // With no display SDL may fall back on a driver that shows nothing.
 bool FellBackToNoDisplay() {
   const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -21,6 +27,7 @@ bool FellBackToNoDisplay() {
 }  // namespace
 
 Result<std::unique_ptr<GraphicsContext>> GraphicsContext::OpenOnDesktop(const std::string& title) {
+  if (HasNowhereToLookForADisplay()) return Unusable("there is no display");
   return Open(title, false);
 }
 
