@@ -6,6 +6,7 @@
 #include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/DevOverlay.h"
 #include "engine/ui/WidgetList.h"
 
 UiSystem::UiSystem() {
@@ -16,7 +17,9 @@ UiSystem::UiSystem() {
   Renderer::Current().onOverlay.Connect(*this, &UiSystem::Draw);
 }
 
-SceneObject* UiSystem::HitTest(Vec2 screenPoint) const { return WidgetList().HitTest(screenPoint); }
+SceneObject* UiSystem::HitTest(Vec2 screenPoint) const {
+  return DevOverlay::Current().HasPointer() ? nullptr : WidgetList().HitTest(screenPoint);
+}
 
 void UiSystem::Register(Canvas& canvas) {
   std::erase_if(canvases_, [&](const Ref<Canvas>& known) { return !known || known == &canvas; });

@@ -14,7 +14,7 @@ class UiSystem : public Service<UiSystem>, public Tracked {
  public:
   UiSystem();
 
-  /// The topmost widget that takes a touch at that screen point.
+  /// The topmost widget that takes a touch at that screen point; none while a developer panel has the finger.
   SceneObject* HitTest(Vec2 screenPoint) const;
   /// Those at the top of a tree, active or not.
   const std::vector<Ref<Canvas>>& Canvases() const { return canvases_; }

@@ -2,6 +2,8 @@
 
 #include "engine/device/Input.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/DevOverlay.h"
 #include "support/EngineTest.h"
 
@@ -42,10 +44,14 @@ class DevOverlayTest : public EngineTest {
 };
 
 TEST_F(DevOverlayTest, TakesTouchesAndTypingOnlyOnItsPanels) {
+  int clicksBelow = 0;
+  SceneObject& canvas = NewObject().Add<Canvas>().Object();
+  AddRect(canvas, "Below").Stretch().Object().Add<Button>().onClick.Connect(*this, [&] { ++clicksBelow; });
   ShowPanel();
   EXPECT_FALSE(Tap(kOutside));
   EXPECT_TRUE(Tap(kButton));
   EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(clicksBelow, 1);
 
   Tap(kField);
   Input::Current().Type("helpp");
