@@ -1,0 +1,46 @@
+#include "scenes/screens/Screens.h"
+
+#include "scenes/screens/NoticeScreens.h"
+#include "scenes/screens/ScreenRegistry.h"
+#include "screens/core/UIDialogPopup.h"
+#include "screens/core/UILoading.h"
+#include "screens/core/UILoadingOverlay.h"
+#include "screens/core/UINoAds.h"
+#include "screens/core/UIToast.h"
+
+namespace {
+
+// Orders 10 to 19.
+void AddPlayScreens([[maybe_unused]] ScreenRegistry& screens) {}
+
+// Orders 20 to 39.
+void AddMenus([[maybe_unused]] ScreenRegistry& screens) {}
+
+// Orders 40 to 59.
+void AddPages([[maybe_unused]] ScreenRegistry& screens) {}
+
+// Orders 60 to 79.
+void AddPopups([[maybe_unused]] ScreenRegistry& screens) {}
+
+// Orders from 80.
+void AddNotices(ScreenRegistry& screens) {
+  screens.Add<UILoadingHandler>(GUIName::GUI_UILoadingHandler, {"UILoading", BuildLoadingScreen},
+                                {.order = 80, .motion = ScreenMotion::FadeOutOnly});
+  screens.Add<UILoadingOverlayHandler>(GUIName::GUI_UILoadingOverlayHandler, {"UILoadingOverlay", BuildBusyOverlay},
+                                       {.order = 82, .motion = ScreenMotion::None, .hideAction = GUIHideAction::Destroy});
+  screens.Add<UINoAdsHandler>(GUIName::GUI_UINoAdsHandler, {"UINoAds", BuildNoVideoNotice}, {.order = 88});
+  screens.Add<UIDialogPopupHandler>(GUIName::GUI_UIDialogPopupHandler, {"UIDialogPopup", BuildDialog}, {.order = 90});
+  screens.Add<UIToastHandler>(GUIName::GUI_UIToastHandler, {"UIToast", BuildToast}, {.order = 95, .takesBackKey = false});
+}
+
+}  // namespace
+
+void BuildScreens(Scene& scene) {
+  scene.AddObject("GUIRoot");
+  ScreenRegistry screens(scene.AddObject("GUIManager").Add<GUIManager>());
+  AddPlayScreens(screens);
+  AddMenus(screens);
+  AddPages(screens);
+  AddPopups(screens);
+  AddNotices(screens);
+}

@@ -1,0 +1,8 @@
+// The full-screen wait of start-up and of a song's start.
+#pragma once
+
+#include "framework/gui/GUIHandlerBase.h"
+
+class UILoading : public GUIBase {};
+
+using UILoadingHandler = HandlerOf<UILoading>;

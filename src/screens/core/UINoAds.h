@@ -1,0 +1,12 @@
+// Says that no rewarded video can be had right now.
+#pragma once
+
+#include "framework/gui/GUIHandlerBase.h"
+
+class UINoAds : public GUIBase {
+ public:
+  void OnClickCloseBtn() { Hide({}); }
+  void OnBackKeyAndroid() override { Hide({}); }
+};
+
+using UINoAdsHandler = HandlerOf<UINoAds>;
