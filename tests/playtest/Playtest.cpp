@@ -85,7 +85,7 @@ JsonValue Playtest::Read(const std::string& field) const {
 }
 
 JsonValue Playtest::State() const {
-  JsonValue state = JsonValue::Object();
+  JsonValue state = JsonValue::Object{};
   for (const auto& [name, read] : fields_) state.Set(name, read());
   return state;
 }

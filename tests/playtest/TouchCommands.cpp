@@ -1,0 +1,39 @@
+// tap, down, move, up, back and type. Each runs the frames in which the game sees it.
+
+#include "engine/device/Input.h"
+#include "engine/ui/UiProbe.h"
+#include "playtest/Commands.h"
+
+namespace {
+
+Vec2 Point(const Arguments& arguments) { return {arguments.Number(0), arguments.Number(1)}; }
+
+void Tap(Playtest& playtest, const std::string& name) {
+  constexpr int kFinger = 1;  // the first one may be dragging
+  const auto point = ui_probe::TouchPoint(name);
+  if (!point) {
+    const bool visible = std::ranges::count(ui_probe::VisibleButtonNames(), name) > 0;
+    throw PlaytestFailure(visible ? "that button is covered" : "no such button is visible");
+  }
+  Input::Current().FingerDown(*point, kFinger);
+  playtest.Frame();
+  Input::Current().FingerUp(kFinger);
+  playtest.Frame();
+}
+
+}  // namespace
+
+void AddTouchCommands(Playtest& playtest) {
+  const auto add = [&playtest](const char* name, void (*feed)(Input&, const Arguments&)) {
+    playtest.AddCommand(name, [&playtest, feed](const Arguments& arguments) {
+      feed(Input::Current(), arguments);
+      playtest.Frame();
+    });
+  };
+  add("down", [](Input& input, const Arguments& arguments) { input.FingerDown(Point(arguments)); });
+  add("move", [](Input& input, const Arguments& arguments) { input.FingerMove(Point(arguments)); });
+  add("up", [](Input& input, const Arguments&) { input.FingerUp(); });
+  add("back", [](Input& input, const Arguments&) { input.Press(Key::Back); });
+  add("type", [](Input& input, const Arguments& arguments) { input.Type(arguments.Rest()); });
+  playtest.AddCommand("tap", [&](const Arguments& arguments) { Tap(playtest, arguments.Rest()); });
+}
