@@ -1,13 +1,14 @@
 #include "app/Launch.h"
 
+#include <stdexcept>
+
 #include "engine/scene/Scene.h"
 #include "scenes/MainScene.h"
 
-bool Launch(const std::string& sceneName) {
+void Launch(const std::string& sceneName) {
   Scene& scene = Scene::Current();
   scene.RegisterScene(kFirstScene, BuildMainScene);
 
-  if (!scene.HasScene(sceneName)) return false;
+  if (!scene.HasScene(sceneName)) throw std::invalid_argument("there is no scene " + sceneName);
   scene.LoadNow(sceneName);
-  return true;
 }

@@ -5,5 +5,5 @@
 
 inline constexpr const char* kFirstScene = "Menu";
 
-/// Registers every scene and loads that one. False when there is none of the name.
-bool Launch(const std::string& sceneName = kFirstScene);
+/// Registers every scene and loads that one. Throws when there is none of the name.
+void Launch(const std::string& sceneName = kFirstScene);

@@ -15,11 +15,6 @@ std::filesystem::path DefaultDataFolder() {
   return std::filesystem::path(home ? home : ".") / ".local/share/pulsecutter";
 }
 
-int Fail(std::string_view reason) {
-  fmt::print(stderr, "pulsecutter: {}\n", reason);
-  return 1;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -34,9 +29,8 @@ int main(int argc, char** argv) try {
   CLI11_PARSE(program, argc, argv);
 
   Engine engine(options);
-  if (!Launch(sceneName)) return Fail(fmt::format("there is no scene \"{}\"", sceneName));
-  engine.Run();
-  return 0;
+  return engine.Run([&] { Launch(sceneName); });
 } catch (const std::exception& failure) {
-  return Fail(failure.what());
+  fmt::print(stderr, "pulsecutter: {}\n", failure.what());
+  return EXIT_FAILURE;
 }

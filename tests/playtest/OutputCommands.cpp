@@ -1,5 +1,8 @@
 // state, shot and listen.
 
+#include "engine/audio/Audio.h"
+#include "engine/audio/Wav.h"
+#include "engine/device/Files.h"
 #include "engine/core/JsonValue.h"
 #include "engine/render/Renderer.h"
 #include "playtest/Commands.h"
@@ -15,4 +18,9 @@ void Require(const Result<>& result) {
 void AddOutputCommands(Playtest& playtest) {
   playtest.AddCommand("state", [&](const Arguments&) { playtest.Print(playtest.State().Text()); });
   playtest.AddCommand("shot", [](const Arguments& arguments) { Require(Renderer::Current().SaveScreenshot(arguments.Rest())); });
+  playtest.AddCommand("listen", [&](const Arguments& arguments) {
+    const std::filesystem::path file = std::filesystem::absolute(arguments.Rest());
+    Audio::Current().StartRecording();
+    playtest.AtFinish([file] { Require(WriteFile(file, EncodeWav(Audio::Current().StopRecording()))); });
+  });
 }

@@ -5,7 +5,7 @@
 
 GUIParams SampleParameters(int screen) {
   switch (screen) {
-    case GUIName::GUI_UIDialogPopupHandler: return {LocalizeManager::GetText("No ads available right now.", "")};
+    case GUIName::GUI_UIDialogPopupHandler: return {LocalizeManager::GetText("No_ads_available_right_now")};
     default: return {};
   }
 }

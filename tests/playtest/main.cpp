@@ -27,7 +27,7 @@ glm::ivec2 ParseSize(const std::string& text) {
 
 // As the settings screen would: the game by itself follows only some of the device's languages.
 void ChooseLanguage(const std::string& language) {
-  if (GSystem* system = GSystem::instance()) system->userData->language = language;
+  if (GSystem* system = GSystem::instance()) { system->userData->language = language; }
 }
 
 }  // namespace
@@ -56,14 +56,14 @@ int main(int argc, char** argv) try {
 
   options.device.screenSize = ParseSize(size);
   if (!now.empty()) {
-    const auto time = ParseCalendar(now);
+    const auto time = ParseTime(now);
     if (!time) throw PlaytestFailure("--now takes a time such as 2027-01-31T17:54:30");
     options.virtualClock->SetCalendar(*time);
   }
 
   Engine engine(options);
   Playtest playtest(std::cout, framesPerSecond);
-  if (!Launch(sceneName)) throw PlaytestFailure("there is no scene " + sceneName);
+  Launch(sceneName);
   if (program.count("--language") > 0) ChooseLanguage(options.device.language);
 
   std::ifstream file(script);

@@ -8,12 +8,12 @@ namespace kit {
 PackTint::PackTint(Graphic& graphic, PackColor role) : graphic_(graphic), role_(role) {}
 
 void PackTint::OnCreate() {
-  tm_DBTheme::Shipped().sig_OnThemeChanged.Connect(*this, [this](const auto&) { Paint(); });
+  tm_DBTheme::Instance()->sig_OnThemeChanged.Connect(*this, [this](const auto&) { Paint(); });
   Paint();
 }
 
 void PackTint::Paint() {
-  const auto& pack = *tm_DBTheme::Shipped().m_CurrentTheme;
+  const ThemePack& pack = tm_DBTheme::Instance()->GetCurrentTheme();
   const Color color = role_ == PackColor::Background  ? pack.m_MainBackground
                       : role_ == PackColor::Highlight ? pack.m_Highlight
                                                       : pack.m_Darkened;

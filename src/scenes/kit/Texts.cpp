@@ -36,12 +36,7 @@ Label& Name(SceneObject& parent, float size) {
   });
 }
 
-void Localize(Label& label, std::string_view id) {
-  label.SetText(id);
-  auto& unit = label.Object().Add<LocalizeUnit>();
-  unit.text = label;
-  unit.id = unit.content = unit.info.id = unit.info.content = id;
-}
+void Localize(Label& label, std::string_view id) { LocalizeUnit::Localize(label, id); }
 
 Label& Text(SceneObject& parent, std::string_view id, float size) {
   Label& label = Restyle(Value(parent, id, size), [](TextStyle& style) { style.wrap = true; });
