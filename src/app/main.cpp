@@ -1,6 +1,6 @@
+#include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
-#include <CLI/CLI.hpp>
 #include <cstdlib>
 
 #include "app/Launch.h"
@@ -23,7 +23,8 @@ int main(int argc, char** argv) try {
 
   CLI::App program("Pulse Cutter 3D: drag the animal under the falling notes.");
   program.add_option("--data-dir", options.dataFolder, "Where progress, downloads and the log are kept");
-  program.add_option("--assets", options.assetOverlays, "A folder laid over the shipped assets")->check(CLI::ExistingDirectory);
+  program.add_option("--assets", options.assetOverlays, "A folder laid over the shipped assets")
+      ->check(CLI::ExistingDirectory);
   program.add_option("--scene", sceneName, "The scene to start with");
   program.add_flag("--verbose", options.verbose, "Print the log");
   CLI11_PARSE(program, argc, argv);

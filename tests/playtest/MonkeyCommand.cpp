@@ -19,9 +19,9 @@ class Monkey {
       int percent;
       void (Monkey::*act)();
     };
-    static constexpr Habit kHabits[] = {{50, &Monkey::TapButton}, {8, &Monkey::TapAnywhere}, {12, &Monkey::Drag},
-                                        {8, &Monkey::PressBack},  {2, &Monkey::Type},        {2, &Monkey::LeaveAndReturn},
-                                        {18, &Monkey::Wait}};
+    static constexpr Habit kHabits[] = {
+        {50, &Monkey::TapButton}, {8, &Monkey::TapAnywhere},    {12, &Monkey::Drag}, {8, &Monkey::PressBack},
+        {2, &Monkey::Type},       {2, &Monkey::LeaveAndReturn}, {18, &Monkey::Wait}};
     int draw = Below(100);
     for (const Habit& habit : kHabits) {
       if ((draw -= habit.percent) < 0) return (this->*habit.act)();

@@ -2,8 +2,8 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/Wav.h"
-#include "engine/device/Files.h"
 #include "engine/core/JsonValue.h"
+#include "engine/device/Files.h"
 #include "engine/render/Renderer.h"
 #include "playtest/Commands.h"
 
@@ -17,7 +17,9 @@ void Require(const Result<>& result) {
 
 void AddOutputCommands(Playtest& playtest) {
   playtest.AddCommand("state", [&](const Arguments&) { playtest.Print(playtest.State().Text()); });
-  playtest.AddCommand("shot", [](const Arguments& arguments) { Require(Renderer::Current().SaveScreenshot(arguments.Rest())); });
+  playtest.AddCommand("shot", [](const Arguments& arguments) {
+    Require(Renderer::Current().SaveScreenshot(arguments.Rest()));
+  });
   playtest.AddCommand("listen", [&](const Arguments& arguments) {
     const std::filesystem::path file = std::filesystem::absolute(arguments.Rest());
     Audio::Current().StartRecording();

@@ -19,7 +19,8 @@ double Arguments::Number(std::size_t index) const {
   const std::string& word = Word(index);
   char* end = nullptr;
   const double number = std::strtod(word.c_str(), &end);
-  if (word.empty() || *end != '\0' || !std::isfinite(number)) throw PlaytestFailure(word + " is not a number");
+  if (word.empty() || *end != '\0' || !std::isfinite(number))
+    throw PlaytestFailure(word + " is not a number");
   return number;
 }
 
@@ -29,7 +30,8 @@ std::string Arguments::Rest(std::size_t index) const {
   return text;
 }
 
-Playtest::Playtest(std::ostream& output, int framesPerSecond) : output_(output), frameSeconds_(1.0 / framesPerSecond) {
+Playtest::Playtest(std::ostream& output, int framesPerSecond)
+    : output_(output), frameSeconds_(1.0 / framesPerSecond) {
   Log::OnLine().Connect(*this, [this](LogLevel level, const std::string& line) {
     if (level == LogLevel::Exception && exception_.empty()) exception_ = line;
   });

@@ -34,7 +34,8 @@ class Playtest : public Tracked {
 
   explicit Playtest(std::ostream& output, int framesPerSecond = 60);
 
-  /// Skips empty lines and those that begin with #. Throws PlaytestFailure, also when the game logs an exception.
+  /// Skips empty lines and those that begin with #. Throws PlaytestFailure, also when the game logs an
+  /// exception.
   void Run(std::string_view script);
   /// Finishes what lasts to the end of the input, such as a recording.
   void Finish();

@@ -12,7 +12,8 @@ std::vector<int> ShownScreens() {
   std::vector<int> numbers;
   const GUIManager* manager = GUIManager::instance();
   for (int number = 0; manager && number < GUIName::kCount; ++number) {
-    if (manager->IsShowed(number) && manager->GetHandler(number)->guiObject->IsActive()) numbers.push_back(number);
+    if (manager->IsShowed(number) && manager->GetHandler(number)->guiObject->IsActive())
+      numbers.push_back(number);
   }
   return numbers;
 }

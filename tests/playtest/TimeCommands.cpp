@@ -15,9 +15,11 @@ constexpr double kNumberTolerance = 1e-4;
 
 bool Matches(const JsonValue& value, const std::string& wanted, bool partly) {
   if (value.IsArray()) {
-    return std::ranges::any_of(value.Items(), [&](const JsonValue& item) { return Matches(item, wanted, partly); });
+    return std::ranges::any_of(value.Items(),
+                               [&](const JsonValue& item) { return Matches(item, wanted, partly); });
   }
-  if (value.IsString()) return partly ? value.AsString().find(wanted) != std::string::npos : value.AsString() == wanted;
+  if (value.IsString())
+    return partly ? value.AsString().find(wanted) != std::string::npos : value.AsString() == wanted;
   const auto number = ParseDouble(wanted);
   return value.IsNumber() && number && std::abs(value.AsDouble() - *number) < kNumberTolerance;
 }

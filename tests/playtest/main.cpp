@@ -1,6 +1,6 @@
+#include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
-#include <CLI/CLI.hpp>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -27,14 +27,17 @@ glm::ivec2 ParseSize(const std::string& text) {
 
 // As the settings screen would: the game by itself follows only some of the device's languages.
 void ChooseLanguage(const std::string& language) {
-  if (GSystem* system = GSystem::instance()) { system->userData->language = language; }
+  if (GSystem* system = GSystem::instance()) {
+    system->userData->language = language;
+  }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) try {
   const TempFolder scratch;
-  EngineOptions options{.dataFolder = scratch.Path(), .virtualClock = std::make_shared<VirtualTimeSource>(), .seed = 1};
+  EngineOptions options{
+      .dataFolder = scratch.Path(), .virtualClock = std::make_shared<VirtualTimeSource>(), .seed = 1};
   std::string script, size = "720x1280", now, sceneName = kFirstScene;
   int framesPerSecond = 60;
 
@@ -45,7 +48,8 @@ int main(int argc, char** argv) try {
       ->check(CLI::ExistingDirectory)
       ->allow_extra_args(false);
   program.add_option("--size", size, "The screen, in pixels");
-  program.add_option("--notch", options.device.topInset, "The height of a notch, in pixels")->check(CLI::Range(0, 400));
+  program.add_option("--notch", options.device.topInset, "The height of a notch, in pixels")
+      ->check(CLI::Range(0, 400));
   program.add_option("--fps", framesPerSecond, "Frames a second")->check(CLI::Range(1, 1000));
   program.add_option("--seed", options.seed, "Of the random source");
   program.add_option("--language", options.device.language, "The language, by its English name");

@@ -48,7 +48,8 @@ void GUIAnimation::PlayGUIAnimation(const GUIParams& parameters) {
   }
 }
 
-void GUIAnimation::PlayGUIAnimation(GUIAnimType type, const GUIParams::Value& value, const GUIParams& parameters) {
+void GUIAnimation::PlayGUIAnimation(GUIAnimType type, const GUIParams::Value& value,
+                                    const GUIParams& parameters) {
   animType = type;
   bool taken = false;
   if (type == MoveHorizontal || type == MoveVertical) taken = Take(value, moveDistance);

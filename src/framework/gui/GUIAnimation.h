@@ -9,8 +9,19 @@
 class Label;
 
 enum class GUIAnimType {
-  None, MoveHorizontal, MoveVertical, MoveToWorldPos, MoveToLocalPos, RotateX, RotateY, RotateZ,
-  Zoom, Blink, Gradient, ScrollInt, ScrollFloat,
+  None,
+  MoveHorizontal,
+  MoveVertical,
+  MoveToWorldPos,
+  MoveToLocalPos,
+  RotateX,
+  RotateY,
+  RotateZ,
+  Zoom,
+  Blink,
+  Gradient,
+  ScrollInt,
+  ScrollFloat,
 };
 enum class GUIAnimPlayType { Once, Several, Loop };
 

@@ -23,7 +23,8 @@ class GUIManagerBase : public Internal::SingletonMono<GUIManagerBase> {
 
   template <class T = GUIHandlerBase>
   T* GetHandler(int index) const {
-    return index >= 0 && index < std::ssize(listHandler) ? dynamic_cast<T*>(listHandler[index].Get()) : nullptr;
+    return index >= 0 && index < std::ssize(listHandler) ? dynamic_cast<T*>(listHandler[index].Get())
+                                                         : nullptr;
   }
   /// Null before the screen's first show.
   template <class T>

@@ -13,7 +13,8 @@ using Action = std::function<void()>;
 class GUIParams {
  public:
   /// Texts are kept as std::string and lambdas as the std::function of their signature. A callback made by
-  /// Bind has none: it is kept as an Action, and must be put into a std::function first if it takes arguments.
+  /// Bind has none: it is kept as an Action, and must be put into a std::function first if it takes
+  /// arguments.
   struct Value {
     Value(std::nullptr_t) {}
     Value(const char* text) : held(std::string(text)) {}

@@ -79,7 +79,8 @@ Button& IconButton(SceneObject& parent, std::string name, std::string_view icon,
 
 Button& TileButton(SceneObject& parent, std::string_view id, std::string_view icon, Color color, float size) {
   constexpr float kCaptionHeight = 52, kCaptionOverhang = 22;
-  Button& button = RaisedButton(parent, std::string(id), {size, size + kCaptionHeight + 12}, color, size * 0.3f);
+  Button& button =
+      RaisedButton(parent, std::string(id), {size, size + kCaptionHeight + 12}, color, size * 0.3f);
   Image& face = FaceOf(button);
   face.Box().PlaceCenter(anchor::kTop, {0, -size / 2}, Vec2(size));
   Icon(face.Object(), icon, size * 0.6f);

@@ -23,9 +23,11 @@ Button& SecondaryButton(SceneObject& parent, std::string_view id, std::string_vi
 /// A pill whose caption code writes, such as a price: see CaptionOf.
 Button& ValueButton(SceneObject& parent, std::string name, const ButtonLook& look);
 /// A round button with an icon alone.
-Button& IconButton(SceneObject& parent, std::string name, std::string_view icon, Color color = kMist, float size = kIconButtonSize);
+Button& IconButton(SceneObject& parent, std::string name, std::string_view icon, Color color = kMist,
+                   float size = kIconButtonSize);
 /// A rounded square with an icon, and its caption below.
-Button& TileButton(SceneObject& parent, std::string_view id, std::string_view icon, Color color, float size = 150);
+Button& TileButton(SceneObject& parent, std::string_view id, std::string_view icon, Color color,
+                   float size = 150);
 /// Only a caption: for declining.
 Button& QuietButton(SceneObject& parent, std::string_view id);
 /// A button with an empty face, for rows and cells to fill.

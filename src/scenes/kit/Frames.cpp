@@ -28,7 +28,8 @@ Image& Backdrop(SceneObject& root) {
     Vec2 place;
     float size;
   };
-  for (const auto [place, size] : {Bubble{{0.04f, 0.83f}, 380}, {{0.97f, 0.62f}, 300}, {{0.1f, 0.3f}, 170}, {{0.88f, 0.1f}, 420}}) {
+  for (const auto [place, size] :
+       {Bubble{{0.04f, 0.83f}, 380}, {{0.97f, 0.62f}, 300}, {{0.1f, 0.3f}, 170}, {{0.88f, 0.1f}, 420}}) {
     Image& bubble = Panel(ground.Object(), {}, colors::kWhite.WithAlpha(0.07f), Image::kRound);
     bubble.Box().PlaceCenter(place, {0, 0}, Vec2(size));
   }
@@ -49,7 +50,9 @@ Image& Panel(SceneObject& parent, Vec2 size, Color color, float radius) {
   return object.Add<Image>(color, radius);
 }
 
-SceneObject& Column(SceneObject& parent, float gap) { return FittedLine<ColumnLayout>(parent, "Column", gap); }
+SceneObject& Column(SceneObject& parent, float gap) {
+  return FittedLine<ColumnLayout>(parent, "Column", gap);
+}
 
 SceneObject& Row(SceneObject& parent, float gap) { return FittedLine<RowLayout>(parent, "Row", gap); }
 

@@ -26,7 +26,8 @@ void Space(SceneObject& line, float length);
 /// A scrolling column that fills its parent; returns the column.
 SceneObject& ScrollColumn(SceneObject& parent, float gap = kGap);
 /// A plate with an icon and a localized caption; its right end is free for a switch or a button.
-SceneObject& CaptionedRow(SceneObject& parent, std::string_view id, std::string_view icon, float freeWidth = 200);
+SceneObject& CaptionedRow(SceneObject& parent, std::string_view id, std::string_view icon,
+                          float freeWidth = 200);
 
 /// A white card in the middle of a dimmed screen. It is a column, as high as what is put in it.
 SceneObject& Popup(SceneObject& root);

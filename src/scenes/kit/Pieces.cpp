@@ -11,8 +11,8 @@ namespace kit {
 namespace {
 
 bool HasOwnColors(std::string_view icon) {
-  static const std::set<std::string_view> colored{"avatar",     "chest",        "coin",         "coins",
-                                                  "diamond",    "diamonds",     "life",         "medal_bronze",
+  static const std::set<std::string_view> colored{"avatar",     "chest",        "coin",     "coins",
+                                                  "diamond",    "diamonds",     "life",     "medal_bronze",
                                                   "medal_gold", "medal_silver", "star_gold"};
   return colored.contains(icon);
 }
@@ -72,7 +72,8 @@ Slider& ProgressBar(SceneObject& parent, Color color, Vec2 size) {
 Image& Spinner(SceneObject& parent, float size) {
   Image& icon = Icon(parent, "spinner", size);
   auto& player = icon.Object().Add<AnimationPlayer>();
-  player.AddClip("Spin", AnimationClip{.loops = true}.Drive("", AnimationClip::Channel::AngleZ, {{0, 0}, {0.9f, -360}}));
+  player.AddClip(
+      "Spin", AnimationClip{.loops = true}.Drive("", AnimationClip::Channel::AngleZ, {{0, 0}, {0.9f, -360}}));
   player.restingClip = "Spin";
   return icon;
 }

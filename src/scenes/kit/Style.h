@@ -5,13 +5,13 @@
 
 namespace kit {
 
-inline constexpr Color kInk = Color::Hex(0x2B2350);       // text on light ground
-inline constexpr Color kSoftInk = Color::Hex(0x6F6892);   // lesser text on light ground
+inline constexpr Color kInk = Color::Hex(0x2B2350);      // text on light ground
+inline constexpr Color kSoftInk = Color::Hex(0x6F6892);  // lesser text on light ground
 inline constexpr Color kCard = Color::Hex(0xFFFFFF);
-inline constexpr Color kMist = Color::Hex(0xECE9F9);      // rows and quiet buttons
-inline constexpr Color kYellow = Color::Hex(0xFFC93C);    // the one thing to press
-inline constexpr Color kGreen = Color::Hex(0x1FAE68);     // buying and claiming
-inline constexpr Color kPurple = Color::Hex(0x7A5AF8);    // videos
+inline constexpr Color kMist = Color::Hex(0xECE9F9);    // rows and quiet buttons
+inline constexpr Color kYellow = Color::Hex(0xFFC93C);  // the one thing to press
+inline constexpr Color kGreen = Color::Hex(0x1FAE68);   // buying and claiming
+inline constexpr Color kPurple = Color::Hex(0x7A5AF8);  // videos
 inline constexpr Color kBlue = Color::Hex(0x2B8FEF);
 inline constexpr Color kRed = Color::Hex(0xF0506E);
 inline constexpr Color kShade = Color::Hex(0x1A1438, 0.32f);  // plates on a coloured ground

@@ -23,14 +23,18 @@ AnimationClip FadeClip(Curve alpha, Curve cardScale, bool takesTouches) {
 
 AnimationClip ShowClip(ScreenMotion motion) {
   if (motion == ScreenMotion::FadeOutOnly) return FadeClip({{0, 1}}, {{0, 1}}, true);
-  return FadeClip({{0, 0}, {kShowSeconds, 1, Ease::OutCubic}}, {{0, 0.8f}, {kShowSeconds, 1, Ease::OutBack}}, true);
+  return FadeClip({{0, 0}, {kShowSeconds, 1, Ease::OutCubic}}, {{0, 0.8f}, {kShowSeconds, 1, Ease::OutBack}},
+                  true);
 }
 
-AnimationClip HideClip() { return FadeClip({{0, 1}, {kHideSeconds, 0}}, {{0, 1}, {kHideSeconds, 0.9f}}, false); }
+AnimationClip HideClip() {
+  return FadeClip({{0, 1}, {kHideSeconds, 0}}, {{0, 1}, {kHideSeconds, 0.9f}}, false);
+}
 
 }  // namespace
 
-void ScreenRegistry::SetUp(GUIHandlerBase& handler, int number, const Template& screen, const ScreenLook& look) {
+void ScreenRegistry::SetUp(GUIHandlerBase& handler, int number, const Template& screen,
+                           const ScreenLook& look) {
   handler.guiName = screen.name;
   handler.processBackKey = look.takesBackKey;
   handler.hideAction = look.hideAction;

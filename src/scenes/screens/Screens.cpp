@@ -26,11 +26,14 @@ void AddPopups([[maybe_unused]] ScreenRegistry& screens) {}
 void AddNotices(ScreenRegistry& screens) {
   screens.Add<UILoadingHandler>(GUIName::GUI_UILoadingHandler, {"UILoading", BuildLoadingScreen},
                                 {.order = 80, .motion = ScreenMotion::FadeOutOnly});
-  screens.Add<UILoadingOverlayHandler>(GUIName::GUI_UILoadingOverlayHandler, {"UILoadingOverlay", BuildBusyOverlay},
-                                       {.order = 82, .motion = ScreenMotion::None, .hideAction = GUIHideAction::Destroy});
+  screens.Add<UILoadingOverlayHandler>(
+      GUIName::GUI_UILoadingOverlayHandler, {"UILoadingOverlay", BuildBusyOverlay},
+      {.order = 82, .motion = ScreenMotion::None, .hideAction = GUIHideAction::Destroy});
   screens.Add<UINoAdsHandler>(GUIName::GUI_UINoAdsHandler, {"UINoAds", BuildNoVideoNotice}, {.order = 88});
-  screens.Add<UIDialogPopupHandler>(GUIName::GUI_UIDialogPopupHandler, {"UIDialogPopup", BuildDialog}, {.order = 90});
-  screens.Add<UIToastHandler>(GUIName::GUI_UIToastHandler, {"UIToast", BuildToast}, {.order = 95, .takesBackKey = false});
+  screens.Add<UIDialogPopupHandler>(GUIName::GUI_UIDialogPopupHandler, {"UIDialogPopup", BuildDialog},
+                                    {.order = 90});
+  screens.Add<UIToastHandler>(GUIName::GUI_UIToastHandler, {"UIToast", BuildToast},
+                              {.order = 95, .takesBackKey = false});
 }
 
 }  // namespace

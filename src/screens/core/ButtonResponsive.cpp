@@ -10,7 +10,8 @@ constexpr float kSeconds = 0.2f;
 void ButtonResponsive::OnStart() { originalScale = Target().LocalScale(); }
 
 void ButtonResponsive::PunchScaleButton(SceneObject& target) {
-  if (!scaleTween.IsPlaying()) scaleTween = Animate(target).ScaleTo(target.LocalScale() / kShrinkDivisor, kSeconds);
+  if (!scaleTween.IsPlaying())
+    scaleTween = Animate(target).ScaleTo(target.LocalScale() / kShrinkDivisor, kSeconds);
 }
 
 void ButtonResponsive::ReturnToStartScale(SceneObject& target) {

@@ -10,7 +10,9 @@ void Lift(UiRect& rect, float height) { rect.SetAnchoredPosition(rect.AnchoredPo
 
 }  // namespace
 
-bool CheckNotch::IsNotch() { return Device::Current().SafeArea().Height() != Device::Current().ScreenSize().y; }
+bool CheckNotch::IsNotch() {
+  return Device::Current().SafeArea().Height() != Device::Current().ScreenSize().y;
+}
 
 void CheckNotch::OnCreate() { rtransform = RectOf(*this); }
 
@@ -18,7 +20,8 @@ void CheckNotch::OnStart() {
   const Canvas* canvas = Object().GetInParents<Canvas>();
   if (!IsNotch() || !canvas) return;
   const Device& device = Device::Current();
-  const Rect safeShare{device.SafeArea().min / device.ScreenSize(), device.SafeArea().max / device.ScreenSize()};
+  const Rect safeShare{device.SafeArea().min / device.ScreenSize(),
+                       device.SafeArea().max / device.ScreenSize()};
   const float canvasHeight = canvas->Box().Size().y;
 
   UiRect& rect = *rtransform;

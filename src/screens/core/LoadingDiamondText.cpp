@@ -4,4 +4,6 @@
 #include "engine/ui/Label.h"
 #include "framework/localization/LocalizeManager.h"
 
-void LoadingDiamondText::OnStart() { textbox->SetText(Format(LocalizeManager::GetText("Up to", ""), diamondAmount)); }
+void LoadingDiamondText::OnStart() {
+  textbox->SetText(Format(LocalizeManager::GetText("Up to", ""), diamondAmount));
+}

@@ -1,6 +1,5 @@
-#include "framework/gui/GUIAnimation.h"
-
 #include "engine/ui/Label.h"
+#include "framework/gui/GUIAnimation.h"
 #include "support/EngineTest.h"
 
 // The parameter chooses routine mode.

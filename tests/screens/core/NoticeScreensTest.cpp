@@ -1,8 +1,8 @@
+#include "engine/ui/UiRect.h"
 #include "framework/gui/GUIManager.h"
 #include "screens/core/UIDialogPopup.h"
 #include "screens/core/UILoadingOverlay.h"
 #include "support/game/GameTest.h"
-#include "engine/ui/UiRect.h"
 
 class NoticeScreensTest : public GameTest {
  protected:

@@ -22,5 +22,6 @@ bool GameTest::Shows(int screen) const {
 }
 
 bool GameTest::Reads(std::string_view text) const {
-  return std::ranges::any_of(ui_probe::VisibleTexts(), [&](const auto& each) { return each.find(text) != each.npos; });
+  return std::ranges::any_of(ui_probe::VisibleTexts(),
+                             [&](const auto& each) { return each.find(text) != each.npos; });
 }
