@@ -5,7 +5,13 @@
 #include <string>
 #include <string_view>
 
+class TableRow;
+
 struct LocalizeDataData {
+  /// The table has no quoting, so it writes a comma as `\;` and a line feed as `\ n`.
+  static constexpr std::string_view kCommaMark = "\\;", kLineFeedMark = "\\ n";
+
+  void Columns(TableRow& row);
   /// The English text for a language without a column.
   const std::string& In(std::string_view language) const;
 

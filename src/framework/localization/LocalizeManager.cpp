@@ -5,15 +5,18 @@
 #include "engine/core/Strings.h"
 #include "engine/device/Device.h"
 #include "engine/text/Fonts.h"
+#include "framework/localization/LocalizeDataCollection.h"
 #include "framework/localization/LocalizeFlag.h"
 #include "framework/localization/LocalizeUnit.h"
 #include "framework/startup/GSystem.h"
 
 namespace {
 
-constexpr std::string_view kLineFeedMark = "\\ n";
 constexpr std::pair<std::string_view, std::string_view> kRepairs[] = {
-    {"= RED", "=#FF0000"}, {"color =", "color="}, {"/ color", "/color"}, {kLineFeedMark, "\n"}};
+    {"= RED", "=#FF0000"},
+    {"color =", "color="},
+    {"/ color", "/color"},
+    {LocalizeDataData::kLineFeedMark, "\n"}};
 
 template <class T>
 void AddOnce(std::vector<Ref<T>>& list, T& member) {
@@ -48,6 +51,33 @@ std::string LocalizeManager::GetText(std::string_view id, std::string_view origi
 std::string LocalizeManager::PlayerLanguage() {
   const GSystem* system = GSystem::instance();
   return system && system->userData ? system->userData->language : "";
+}
+
+void LocalizeManager::Init() {
+  Preload();
+  Instance()->isInit = true;
+}
+
+void LocalizeManager::Preload() {
+  DetectLanguage();
+  LocalizeManager& manager = *Instance();
+  manager.ReadTable();
+  CallEach(manager.listText, &LocalizeUnit::TranslateBareId);
+  RefeshAllText();
+}
+
+void LocalizeManager::ReadTable() {
+  data = LocalizeDataCollection::Registered();
+  if (!data) return;
+  if (!isInit) dic.clear();  // a newer cloud copy replaces what was preloaded
+  for (const auto& row : *data) {
+    if (dic.contains(row->ID)) continue;
+    for (const Language& language : kLanguages) {
+      std::string& text = (*row).*language.column;
+      text = FilerErrorString(text);
+    }
+    dic.emplace(row->ID, *row);
+  }
 }
 
 void LocalizeManager::DetectLanguage() {

@@ -23,6 +23,8 @@ class LocalizeManager : public Quendral::Utils::SingletonMono<LocalizeManager> {
 
   /// Builds the dictionary from the registry's table, and translates the labels that are already up.
   static void Init();
+  /// The same ahead of Init, with the shipped table, so that the loading screen is translated too.
+  static void Preload();
   /// Gives a player without a language the device's.
   static void DetectLanguage();
   static bool IsChinaSystem();
@@ -44,4 +46,7 @@ class LocalizeManager : public Quendral::Utils::SingletonMono<LocalizeManager> {
   std::map<std::string, LocalizeDataData, std::less<>> dic;
   std::vector<Ref<LocalizeUnit>> listText;
   std::vector<Ref<LocalizeFlag>> listFlag;
+
+ private:
+  void ReadTable();
 };

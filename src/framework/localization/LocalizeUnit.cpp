@@ -45,6 +45,10 @@ void LocalizeUnit::Translate() {
   if (!translated.empty() && Target()) Target()->SetText(translated);
 }
 
+void LocalizeUnit::TranslateBareId() {
+  if (Target() && Target()->Text() == info.id) Translate();
+}
+
 void LocalizeUnit::FillContent() {
   if (content.empty() && Target()) content = Target()->Text();
 }

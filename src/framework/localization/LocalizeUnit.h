@@ -27,6 +27,8 @@ class LocalizeUnit : public Component {
   void Refresh();
   /// Translates it in any case.
   void Translate();
+  /// Translates it if it shows its id, as it does before the table is there.
+  void TranslateBareId();
   void FillContent();
 
   // For scene builders.
