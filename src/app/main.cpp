@@ -5,6 +5,7 @@
 
 #include "app/Launch.h"
 #include "engine/Engine.h"
+#include "engine/device/Host.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ std::filesystem::path DefaultDataFolder() {
 
 int main(int argc, char** argv) try {
   EngineOptions options{.dataFolder = DefaultDataFolder()};
+  options.device.language = Host::SystemLanguage();
   std::string sceneName = kFirstScene;
 
   CLI::App program("Pulse Cutter 3D: drag the animal under the falling notes.");

@@ -2,10 +2,12 @@
 
 #include "engine/scene/Scene.h"
 #include "scenes/SystemRig.h"
+#include "scenes/TableRig.h"
 #include "scenes/screens/Screens.h"
 
 void BuildMainScene(Scene& scene) {
   BuildSystem(scene);
+  BuildTables(scene);
   BuildScreens(scene);
 
   for (const auto& root : scene.Roots()) root->KeepAcrossScenes();

@@ -2,7 +2,11 @@
 
 #include "engine/Engine.h"
 #include "engine/device/Preferences.h"
+#include "framework/config/ConfigManager.h"
+#include "framework/gui/GUIManager.h"
+#include "framework/localization/LocalizeManager.h"
 #include "framework/notifications/NotificationManager.h"
+#include "framework/startup/GameInitialManager.h"
 #include "framework/utils/Numbers.h"
 
 using RUverevave::DataStorage::StorageDataBase;
@@ -27,6 +31,20 @@ void GSystem::OnCreate() {
   userData->sessionCount = SaturatingAdd(userData->sessionCount, 1);
   SaveUserData();
   Engine::Current().targetFrameRate = kFrameRate;
+}
+
+void GSystem::OnStart() {
+  GUIManager* screens = GUIManager::instance();
+  if (!screens || !IsTheInstance()) return;
+  screens->ShowGUI(GUIName::GUI_UILoadingHandler);
+  StartRoutine(WaitingForFinishInitial());
+}
+
+Routine GSystem::WaitingForFinishInitial() {
+  co_await Until([] { return GameInitialManager::Instance()->isInitial; });
+  co_await Until([] { return ConfigManager::instance()->isInitial; });
+  LocalizeManager::Init();
+  GUIManager::instance()->HideGUI(GUIName::GUI_UILoadingHandler);
 }
 
 void GSystem::LoadUserData() {

@@ -35,9 +35,11 @@ class GSystem : public RUverevave::GSystemBase {
   void SaveAll() const;
 
   void OnCreate() override;
+  void OnStart() override;
   void OnPause(bool paused) override;
   void OnQuit() override { PrepareForAbsence(); }
 
  private:
+  Routine WaitingForFinishInitial();
   void PrepareForAbsence() const;
 };

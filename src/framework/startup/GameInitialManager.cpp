@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/device/Resources.h"
+#include "framework/config/ConfigManager.h"
 #include "framework/utils/Development.h"
 #include "framework/utils/DoOnMainThread.h"
 
@@ -16,6 +17,7 @@ constexpr double kServiceDelaySeconds = 0.1;
 void GameInitialManager::OnStart() {
   ReadSettings();
   DoOnMainThread::Instance()->Initial();
+  if (auto* tables = ConfigManager::instance()) StartRoutine(tables->InitConfig());
   StartRoutine(RoutineInitService());
   ShowGM(false);
   isInitial = true;
