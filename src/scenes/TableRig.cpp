@@ -5,6 +5,8 @@
 #include "catalogue/tools/ContentToolManager.h"
 #include "engine/core/Json.h"
 #include "framework/config/ConfigManager.h"
+#include "framework/localization/LocalizeDataCollection.h"
+#include "framework/localization/LocalizeManager.h"
 
 using RUverevave::Config::ConfigData;
 
@@ -40,6 +42,7 @@ struct TableSettings {
 std::vector<ConfigData> ShippedTables() {
   std::vector<ConfigData> tables(ConfigName::kFirstWithoutId);
   tables[ConfigName::CONFIG_SongData] = ConfigData::Of<SongDataCollection>("SongData");
+  tables[ConfigName::CONFIG_LocalizeData] = ConfigData::Of<LocalizeDataCollection>("Localize");
 
   tables.push_back(ConfigData::Of<GenresCollection>("Genres"));
   tables.push_back(ConfigData::Of<ArtistCollection>("Artists"));
@@ -68,6 +71,7 @@ void BuildTables(Scene& scene) {
   for (ConfigData& entry : registry.listCofData) {
     if (entry.config) Fill(entry, settings);
   }
+  scene.AddObject("LocalizeManager").Add<LocalizeManager>();
 
   auto& tool = scene.AddObject("ContentToolManager").Add<ContentToolManager>();
   tool.Object().KeepAcrossScenes();

@@ -38,6 +38,10 @@ void LocalizeManager::OnCreate() {
   Fonts::SetLanguage(PlayerLanguage());
 }
 
+void LocalizeManager::OnStart() {
+  if (!isInit && LocalizeDataCollection::Registered()) Preload();
+}
+
 std::string LocalizeManager::GetText(std::string_view id, std::string_view originalValue) {
   if (const LocalizeManager* manager = instance()) {
     if (const auto row = manager->dic.find(id); row != manager->dic.end()) {
@@ -82,7 +86,7 @@ void LocalizeManager::ReadTable() {
 
 void LocalizeManager::DetectLanguage() {
   GSystem* system = GSystem::instance();
-  if (!system || !system->userData->language.empty()) return;
+  if (!system || !system->userData || !system->userData->language.empty()) return;
   const std::string& device = Device::Current().language;
   const bool isDetected = IsChinaSystem() || device == "Japanese" || device == "Korean";
   system->userData->language = isDetected ? device : "English";

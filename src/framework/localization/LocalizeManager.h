@@ -39,6 +39,8 @@ class LocalizeManager : public Quendral::Utils::SingletonMono<LocalizeManager> {
   static void UnSubscride(LocalizeFlag& flag);
 
   void OnCreate() override;
+  /// Preloads.
+  void OnStart() override;
 
   static inline std::string language_current;
   bool isInit = false;

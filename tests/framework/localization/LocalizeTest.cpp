@@ -102,8 +102,9 @@ TEST_F(LocalizeTest, LabelsFollowTheLanguageEvenWhenEarlyOrHidden) {
 }
 
 TEST_F(LocalizeTest, ACloudCopyCountsUntilInitAndNoLonger) {
-  LocalizeManager::Preload();
-  EXPECT_EQ(LocalizeManager::GetText("go"), "Go");
+  const Label& loading = NewLabel("go");
+  Frames();
+  EXPECT_EQ(loading.Text(), "Go");
   SetRows({"go,Newer,,,"});
   LocalizeManager::Init();
   SetRows({"go,Too late,,,"});
