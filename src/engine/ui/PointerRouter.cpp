@@ -6,6 +6,7 @@
 #include "engine/device/Device.h"
 #include "engine/device/Input.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/DevOverlay.h"
 #include "engine/ui/UiSystem.h"
 
 namespace {
@@ -68,16 +69,17 @@ SceneObject* PointerRouter::PressTarget(SceneObject* hit) {
 
 void PointerRouter::Step() {
   const Input& input = Input::Current();
+  const bool covered = DevOverlay::Current().HasPointer();
   if (touching_) DropLostTargets();
   for (const Touch& touch : input.Touches()) {
     if (!touching_) {
-      if (touch.phase == TouchPhase::Began) Begin(touch);
+      if (touch.phase == TouchPhase::Began && !covered) Begin(touch);
     } else if (touch.fingerId == event_.fingerId) {
       if (touch.position != event_.position) Move(touch.position);
       if (touch.IsOver()) End(touch.phase == TouchPhase::Ended);
     }
   }
-  if (input.Wheel() != 0 && !touching_) TurnWheel(input);
+  if (input.Wheel() != 0 && !touching_ && !covered) TurnWheel(input);
 }
 
 void PointerRouter::Begin(const Touch& touch) {
