@@ -97,9 +97,10 @@ ScrollView::Range ListView::RestRange() const {
   constexpr float kEndless = std::numeric_limits<float>::infinity();
   if (cells_.empty()) return {};
   const Cell &first = cells_.front(), &last = cells_.back();
-  // Where the cells stop short of the window's edge, the provider gave no more.
-  const bool moreBefore = first.index > 0 && first.start - spacing <= Offset();
-  const bool moreAfter = last.index < count_ - 1 && last.End() + spacing >= Offset() + ViewLength();
+  // Where the cells stop short of the distance at which they are made, the provider gave no more.
+  const bool moreBefore = first.index > 0 && first.start - spacing <= Offset() - settings_.makeBefore;
+  const bool moreAfter =
+      last.index < count_ - 1 && last.End() + spacing >= Offset() + ViewLength() + settings_.makeAfter;
   const float min = moreBefore ? -kEndless : first.start - startPadding;
   return {min, moreAfter ? kEndless : std::max(min, last.End() + endPadding - ViewLength())};
 }

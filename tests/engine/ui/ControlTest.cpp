@@ -86,7 +86,8 @@ TEST_F(ControlTest, OneToggleOfAGroupIsOn) {
   auto& group = root.Add<ToggleGroup>();
   std::vector<std::string> changes;
   for (const std::string name : {"A", "B"}) {
-    auto& toggle = AddRect(root, name).SetAnchoredPosition({name == "A" ? -200 : 200, 0}).Object().Add<Toggle>();
+    auto& toggle =
+        AddRect(root, name).SetAnchoredPosition({name == "A" ? -200 : 200, 0}).Object().Add<Toggle>();
     toggle.SetGroup(&group);
     toggle.SetMarks(&toggle.Object().AddChild("Mark").Add<Label>(name).Object());
     toggle.onChanged.Connect(*this, [&, name](bool on) { changes.push_back(name + (on ? " on" : " off")); });

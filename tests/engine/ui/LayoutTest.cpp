@@ -1,7 +1,6 @@
-#include "engine/ui/Layout.h"
-
 #include "engine/motion/Tween.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Layout.h"
 #include "support/WidgetTest.h"
 
 using LayoutTest = WidgetTest;

@@ -47,7 +47,10 @@ TEST_F(ScrollTest, ATweenOfTheContentEndsTheGlide) {
 }
 
 TEST_F(ScrollTest, NestedViewsShareDragsByDirectionAndADragIsNoClick) {
-  auto& strip = AddRect(view.Content().Object(), "Strip").Dock(anchor::kTop, 1000).Object().Add<ScrollView>(kHorizontal);
+  auto& strip = AddRect(view.Content().Object(), "Strip")
+                    .Dock(anchor::kTop, 1000)
+                    .Object()
+                    .Add<ScrollView>(kHorizontal);
   strip.Content().SetWidth(3000);
   auto& song = AddRect(strip.Content().Object(), "Song").Dock(anchor::kLeft, 1000).Object().Add<Button>();
   AddRect(strip.Content().Object(), "Far").Dock(anchor::kRight, 100).Object().Add<Button>();
@@ -98,7 +101,9 @@ class ListTest : public WidgetTest, public testing::WithParamInterface<Axis> {
     const Rect bounds = RectOf(*cell).BoundsIn(list.Viewport());
     return GetParam() == kVertical ? 500 - bounds.max.y : 500 + bounds.min.x;
   }
-  void ScrollBy(float units) { Drag(kMiddle, (GetParam() == kVertical ? Vec2(0, 0.5f) : Vec2(-0.5f, 0)) * units); }
+  void ScrollBy(float units) {
+    Drag(kMiddle, (GetParam() == kVertical ? Vec2(0, 0.5f) : Vec2(-0.5f, 0)) * units);
+  }
 
   ListView& list = AddRect(root, "List").SetSize({1000, 1000}).Object().Add<ListView>(GetParam());
 };

@@ -23,8 +23,9 @@ TEST_F(WidgetDrawingTest, MasksFillsAndGroupsShapeWhatIsDrawn) {
   const auto shot = Renderer::Current().Screenshot();
   ASSERT_TRUE(shot) << shot.Error();
   EXPECT_TRUE(Renderer::Current().camerasHidden);
-  const std::pair<Vec2, int> reds[] = {{{90, 600}, 255}, {{110, 600}, 0}, {{0, 300}, 128},  {{40, 40}, 255},
-                                       {{40, -40}, 0},   {{-40, 40}, 0},  {{-60, -300}, 255}, {{-40, -300}, 0}};
+  const std::pair<Vec2, int> reds[] = {{{90, 600}, 255},   {{110, 600}, 0}, {{0, 300}, 128},
+                                       {{40, 40}, 255},    {{40, -40}, 0},  {{-40, 40}, 0},
+                                       {{-60, -300}, 255}, {{-40, -300}, 0}};
   for (const auto& [place, red] : reds) {
     const glm::ivec2 pixel = kMiddle + place / 2.0f;
     EXPECT_NEAR(shot->At(pixel.x, pixel.y).r * 255, red, 2) << place.x << ", " << place.y;
