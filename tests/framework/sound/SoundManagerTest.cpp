@@ -1,0 +1,144 @@
+#include "engine/audio/AudioFilters.h"
+#include "framework/sound/ProceduralAudio.h"
+#include "framework/sound/SoundManager.h"
+#include "framework/startup/GSystem.h"
+#include "scenes/SoundRig.h"
+#include "scenes/SystemRig.h"
+#include "support/EngineTest.h"
+#include "support/Sound.h"
+
+namespace {
+
+class SoundManagerTest : public EngineTest {
+ protected:
+  SoundManagerTest() { Launch(); }
+
+  void Launch() {
+    BuildSystem(Scene::Current());
+    BuildSoundManager(Scene::Current());
+    Frames();
+    sound = SoundManager::instance();
+    sound->LoadSound("song", Tone(440, 10));
+    log.errors.clear();
+  }
+  std::vector<float> Record(double seconds) {
+    Audio::Current().StartRecording();
+    Wait(seconds);
+    return Audio::Current().StopRecording();
+  }
+  AudioSource& Music() { return *sound->GetAudioSource(0); }
+
+  Ref<SoundManager> sound;
+};
+
+TEST_F(SoundManagerTest, FasterMusicKeepsItsPitchUntilItIsStopped) {
+  sound->SetSoundSpeed(0, 1.5f);
+  sound->SetSoundSpeed(0, 0);
+  sound->PlaySoundAt("song", 0, 2, false);
+  EXPECT_NEAR(HertzOf(Record(1)), 440, 2);
+  EXPECT_NEAR(Music().Position(), 3.5, 1e-3);
+
+  sound->StopSound(0);
+  EXPECT_EQ(Music().Rate(), 1);
+  EXPECT_EQ(sound->audioMixer->pitch, 1);
+
+  sound->SetSoundSpeed(1, 2);
+  sound->PlaySound("song", 1);
+  EXPECT_NEAR(HertzOf(Record(0.5)), 880, 2);
+}
+
+TEST_F(SoundManagerTest, MissingChannelsAndClipsLeaveTheMusicPlaying) {
+  sound->PlaySoundAt("song", 0, 1, false);
+  sound->PlaySoundAt("other", 0, 0, false);
+  sound->PlaySoundAt("song", 7, 0, false);
+  sound->SetSoundOff(7);
+  sound->PlaySound("other", 0);
+  sound->StopSound(7);
+  sound->SetSoundTime(0, 10);
+  EXPECT_THAT(log.errors, testing::ElementsAre("doesnt contain clip name :other",
+                                               "doesnt contain channel ID: 7", "Sound chanel is invalid"));
+  EXPECT_TRUE(sound->IsPlaying(0));
+  EXPECT_EQ(Music().Position(), 1);
+}
+
+TEST_F(SoundManagerTest, AFadePausesAtItsEndUnlessItIsKilled) {
+  sound->PlaySoundAt("song", 0, 0, false);
+  sound->DimSoundAndPause(0, 1);
+  Wait(0.5);
+  sound->KillCurrentSoundTransition();
+  EXPECT_NEAR(PeakOf(Record(1)), 0.25, 0.02);
+  EXPECT_TRUE(sound->IsPlaying(0));
+
+  sound->ResetVolumeMax();
+  sound->DimSoundAndPause(0, 0.5);
+  EXPECT_LT(PeakOf(Between(Record(1), 0.45, 1)), 0.1) << "the volume comes back only once all is still";
+  EXPECT_FALSE(sound->IsPlaying(0));
+  EXPECT_EQ(Music().volume, 1);
+
+  sound->ResumeSound(0);
+  sound->DimSoundAndPause(0, 1);
+  sound->DimSound(1);
+  sound->KillAllSoundTransitions();
+  Wait(1.5);
+  EXPECT_NEAR(PeakOf(Record(0.1)), 0.5, 0.01);
+}
+
+TEST_F(SoundManagerTest, TheStoredMusicSwitchHoldsFromLaunch) {
+  GSystem::instance()->userData->isEnableBGSound = false;
+  Restart();
+  Launch();
+  sound->PlaySoundAt("song", 0, 0, false);
+  sound->PlaySound("song", 1, false, 1, true);  // a one-shot goes through the music's channel
+  EXPECT_EQ(PeakOf(Record(0.2)), 0);
+  sound->PlaySound("song", 1);
+  EXPECT_GT(PeakOf(Record(0.2)), 0.4);
+}
+
+TEST_F(SoundManagerTest, FilesLoadByPathAndAFailedLoadLeavesNoClip) {
+  WriteAsset("good", ClickTrackWav(2, 1));
+  WriteAsset("bad.ogg", "not sound");
+  std::shared_ptr<AudioClip> handed;
+  sound->StartRoutine(sound->LoadSound_Local("clicks", assetFolder / "good"));
+  sound->StartRoutine(sound->LoadSound_Local("song", assetFolder / "bad.ogg"));
+  sound->StartRoutine(sound->LoadSoundStreamingAsset("good", [&](auto clip) { handed = clip; }));
+  Wait(0.2);
+  EXPECT_EQ(sound->GetAudioLength("clicks"), 2);
+  EXPECT_EQ(sound->GetAudioLength("song"), 0);
+  EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("bad.ogg")));
+  ASSERT_TRUE(handed);
+  EXPECT_EQ(handed->Length(), 2);
+}
+
+TEST_F(SoundManagerTest, AFilterIsReusedAndCanBeAppliedAgainRightAfterItsRemoval) {
+  const auto level = [&] { return PeakOf(Between(Record(0.3), 0.2, 0.3)); };
+  sound->PlaySoundAt("song", 0, 0, false);
+  sound->ApplyLowpass(0, 50);
+  sound->ApplyLowpass(0, 10000);
+  EXPECT_GT(level(), 0.45);
+  sound->RemoveFilter(0, SoundManager::FilterEnum::LOWPASS);
+  sound->ApplyLowpass(0, 50);
+  EXPECT_LT(level(), 0.02);
+  sound->ApplyHighpass(0, 10000);
+  sound->RemoveAllFilters(0);
+  EXPECT_GT(level(), 0.45);
+}
+
+TEST_F(SoundManagerTest, TheToneGeneratorSoundsThroughItsSwitchedFilter) {
+  auto& tone = *Build([](SceneObject& object) {
+                  object.Add<AudioSource>();
+                  object.Add<LowPassFilter>();
+                  object.Add<ProceduralAudio>().noiseRatio = 0;
+                }).Get<ProceduralAudio>();
+  EXPECT_LT(PeakOf(Between(Record(0.3), 0.2, 0.3)), 0.005);
+
+  tone.cutOff = true;
+  Wait(0.1);
+  const auto open = Record(0.5);
+  EXPECT_NEAR(PeakOf(open), 0.048, 0.003);
+  EXPECT_NEAR(HertzOf(open), 440, 5);
+
+  tone.noiseRatio = 1;
+  EXPECT_GT(PeakOf(Record(0.5)), 0.2);
+}
+
+}  // namespace
