@@ -8,6 +8,7 @@
 #include "engine/core/PerRun.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/Worker.h"
 #include "engine/device/Input.h"
 #include "engine/device/Preferences.h"
 #include "engine/device/Resources.h"
@@ -44,6 +45,7 @@ struct Engine::Services {
   Time time{TimeSourceOf(options)};
   Resources resources{AssetFolders(options)};
   Preferences preferences{options.dataFolder / "preferences.db"};
+  Worker worker{options.virtualClock != nullptr};
   Web web{options.virtualClock != nullptr};
   Input input;
   Audio audio{options.virtualClock ? nullptr : SoundDevice::OfSystem()};
@@ -66,6 +68,7 @@ Engine::Engine(const EngineOptions& options) : virtualClock_(options.virtualCloc
 
 Engine::~Engine() {
   quitting_ = true;
+  services_->worker.Stop();
   services_->scene.NotifyQuit();
   services_->routines.Clear();
   services_->scene.DestroyAll();
@@ -100,6 +103,7 @@ void Engine::RunFrame() {
   s.input.BeginFrame();
   s.devOverlay.Step();
   s.ui.RouteInput();
+  s.worker.Step();
   s.web.Step();
 
   s.scene.RunStarts();

@@ -82,6 +82,13 @@ std::shared_ptr<WebTransfer> Web::Send(WebRequest request, const Tracked& owner,
   return transfer;
 }
 
+void Web::SendFromAnyThread(WebRequest request, std::function<void(const WebResponse&)> onDone) {
+  Web& self = Current();
+  const std::scoped_lock lock(self.workersMutex_);
+  self.requestsOfWorkers_.push_back(
+      [request = std::move(request), onDone] { Send(request)->onDone_ = onDone; });
+}
+
 WebResponse Web::SendAndWait(WebRequest request, std::stop_token stop) {
   Web& self = Current();
   if (std::this_thread::get_id() == self.mainThread_)
@@ -98,11 +105,7 @@ WebResponse Web::SendAndWait(WebRequest request, std::stop_token stop) {
     mailbox->response = response;
     mailbox->filled.notify_one();
   };
-  {
-    const std::scoped_lock lock(self.workersMutex_);
-    self.requestsOfWorkers_.push_back(
-        [request = std::move(request), deliver] { Send(request)->onDone_ = deliver; });
-  }
+  SendFromAnyThread(std::move(request), deliver);
   std::unique_lock lock(mailbox->mutex);
   mailbox->filled.wait(lock, stop, [&] { return mailbox->response.has_value(); });
   return mailbox->response.value_or(Aborted());

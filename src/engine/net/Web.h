@@ -49,6 +49,8 @@ class Web : public Service<Web> {
   /// The request runs to its end; `onDone` is called if `owner` still lives then.
   static std::shared_ptr<WebTransfer> Send(WebRequest request, const Tracked& owner,
                                            std::function<void(const WebResponse&)> onDone);
+  /// `onDone` is called on the main thread, and must not outlive what it uses.
+  static void SendFromAnyThread(WebRequest request, std::function<void(const WebResponse&)> onDone);
   /// For a worker thread: waits while the main thread does the work, or until asked to stop. Pass the token
   /// of a std::jthread that a component owns, so that joining it cannot hang.
   static WebResponse SendAndWait(WebRequest request, std::stop_token stop);

@@ -1,10 +1,18 @@
 #include "framework/startup/GameInitialManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 #include "engine/device/Resources.h"
 #include "framework/config/ConfigManager.h"
+#include "framework/startup/GSystem.h"
 #include "framework/utils/Development.h"
 #include "framework/utils/DoOnMainThread.h"
+#include "sdk/Sdk.h"
+#include "services/abtest/ABTestManagerBase.h"
+#include "services/abtest/LocationService.h"
+#include "services/analytics/AnalyticService.h"
+#include "services/analytics/AttributionService.h"
+#include "services/remoteconfig/CloudServicesManager.h"
 
 using namespace Quendral::Utils;
 
@@ -14,9 +22,22 @@ constexpr double kServiceDelaySeconds = 0.1;
 
 }  // namespace
 
+void GameInitialManager::OnEnable() {
+  CloudServicesManager::onCheckCloudDependencyFinish().Connect(
+      *this, &GameInitialManager::CheckCloudDependencyFinish);
+  CloudServicesManager::onRemoteConfigFetchComplete().Connect(
+      *this, &GameInitialManager::OnRemoteConfigFetchComplete);
+}
+
+void GameInitialManager::OnDisable() {
+  CloudServicesManager::onCheckCloudDependencyFinish().Disconnect(*this);
+  CloudServicesManager::onRemoteConfigFetchComplete().Disconnect(*this);
+}
+
 void GameInitialManager::OnStart() {
   ReadSettings();
   DoOnMainThread::Instance()->Initial();
+  CloudServicesManager::Instance()->Init();
   if (auto* tables = ConfigManager::instance()) StartRoutine(tables->InitConfig());
   StartRoutine(RoutineInitService());
   ShowGM(false);
@@ -48,7 +69,45 @@ void GameInitialManager::InitialService() {
   const InitialSettingData& settings = initSettingData_.value();
   ShowLog("GameInitialManager:InitialService");
   Development::isActiveLog = settings.enable_log_analytics;
+  if (settings.is_attribution_active) {
+    if (auto* attribution = AttributionService::Instance()) attribution->Init();
+  }
   ShowLog("Finish Initilal all third party services");
+}
+
+void GameInitialManager::CheckCloudDependencyFinish(bool isReady) {
+  if (isReady) SetDefaultValueForRemoteConfig();
+}
+
+void GameInitialManager::SetDefaultValueForRemoteConfig() {
+  Development::Log("GameInitialManager->SetDefaultValueForRemoteConfig", LogType::Warning);
+  Sdk::Get<RemoteConfig>().SetDefaults({
+      {"qnd_test_value", "default value"},
+      {"default_max_games_between_interstitial_ads", "1"},
+      {"delay_in_seconds_between_interstitial_ads", "2"},
+      {"variable_not_setup_in_remote_config", "not setup variable"},
+      {"delayBeforeFirstInterstitial", "60"},
+      {"delayBetweenInterstitial", "45"},
+      {"delayBetweenRewardedVieoAndInterstitial", "45"},
+      {"maxSessionBetweenInterstitial", "3"},
+  });
+}
+
+void GameInitialManager::OnRemoteConfigFetchComplete(bool result) {
+  Development::Log("GameInitialManager->OnRemoteConfigFetchComplete:" + ToText(result), LogType::Warning);
+  Log::Info("Remote config fetch result: {}", ToText(result));
+  AnalyticService::Send("log_test_event");
+  for (const auto& [key, value] : Sdk::Get<RemoteConfig>().All()) Log::Info("item {} {}", key, value);
+  StartRoutine(InitABTestManager());
+}
+
+Routine GameInitialManager::InitABTestManager() {
+  co_await Until([] { return LocationService::Instance()->isInit.load(std::memory_order_acquire); });
+  const std::string country = LocationService::Instance()->countryCode;
+  if (GSystem* system = GSystem::instance()) system->userData->countryCode = country;
+  auto* tests = RUverevave::ABTest::ABTestManagerBase::Instance();
+  tests->SetCountryCode(country);
+  tests->Initialize();
 }
 
 void GameInitialManager::ShowLog(std::string_view log) const {

@@ -8,8 +8,10 @@
 
 class GameInitialManager : public Quendral::Utils::SingletonMono<GameInitialManager> {
  public:
+  static constexpr const char* kShippedSettings = "BuildGame/BuildSetting.json";
+
   /// The resource path of the build settings.
-  std::string settingJson = "BuildGame/BuildSetting.json";
+  std::string settingJson = kShippedSettings;
   /// The developer console's object; may be empty.
   Ref<SceneObject> gmCommand;
   /// Set at the end of the start, ahead of the delayed services.
@@ -24,11 +26,18 @@ class GameInitialManager : public Quendral::Utils::SingletonMono<GameInitialMana
   void ShowGM(bool isShow) const;
   void InitialService();
 
+  void CheckCloudDependencyFinish(bool isReady);
+  void SetDefaultValueForRemoteConfig();
+  void OnRemoteConfigFetchComplete(bool result);
+
+  void OnEnable() override;
+  void OnDisable() override;
   void OnStart() override;
 
  private:
   void ReadSettings();
   Routine RoutineInitService();
+  Routine InitABTestManager();
 
   std::optional<Quendral::Utils::InitialSettingData> initSettingData_;
 };

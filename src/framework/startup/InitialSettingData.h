@@ -14,6 +14,8 @@ struct InitialSettingData {
   std::string attribution_dev_key, attribution_ios_app_id, ios_team_developer_id;
   bool enable_log_analytics = true;
   std::string termsPrivacyUrl, aboutUsUrl;
+  /// Empty for the local stand-in.
+  std::string remote_config_url, country_lookup_url;
 
   void Fields(JsonFields& f) {
     f("ad_network_android_key", ad_network_android_key);
@@ -28,6 +30,8 @@ struct InitialSettingData {
     f("enable_log_analytics", enable_log_analytics);
     f("termsPrivacyUrl", termsPrivacyUrl);
     f("aboutUsUrl", aboutUsUrl);
+    f("remote_config_url", remote_config_url);
+    f("country_lookup_url", country_lookup_url);
   }
 };
 

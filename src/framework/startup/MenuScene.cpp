@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/PerRun.h"
+#include "services/remoteconfig/RemoteConfigHandler.h"
 
 namespace {
 
@@ -18,6 +19,20 @@ struct MenuMark {
 bool MenuScene::bStartFromMainMenu() { return PerRun<MenuMark>().isSet; }
 
 void MenuScene::OnCreate() { PerRun<MenuMark>().isSet = true; }
+
+void MenuScene::OnEnable() {
+  RemoteConfigHandler::Instance()->onFetchGameOptionsComplete.Connect(*this,
+                                                                      &MenuScene::OnInitQualityConfigs);
+}
+
+void MenuScene::OnDisable() {
+  if (RemoteConfigHandler::IsInstanceValid())
+    RemoteConfigHandler::Instance()->onFetchGameOptionsComplete.Disconnect(*this);
+}
+
+void MenuScene::OnInitQualityConfigs() {
+  ApplyQuality(RemoteConfigHandler::Instance()->GetQualityConfigs().aggressive_optimize_veryLow);
+}
 
 void MenuScene::ApplyQuality(bool aggressiveOptimize) {
   if (aggressiveOptimize) Audio::Current().SetBufferFrames(kWeakDeviceBufferFrames);

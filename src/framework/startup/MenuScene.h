@@ -10,5 +10,9 @@ class MenuScene : public Component {
   /// Sets the frame rate and, for the weakest devices, a longer sound buffer.
   static void ApplyQuality(bool aggressiveOptimize);
 
+  void OnInitQualityConfigs();
+
   void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
 };

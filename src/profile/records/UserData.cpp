@@ -6,6 +6,7 @@
 #include "framework/utils/Numbers.h"
 #include "sdk/Sdk.h"
 #include "sdk/device/Vibrator.h"
+#include "services/abtest/ABTestManagerBase.h"
 
 using IListExtensions::AddIfAbsent;
 using IListExtensions::Contains;
@@ -127,5 +128,11 @@ int UserData::SumOverSongs(int SessionData::*field) const {
 }
 
 void UserData::CheckVibration() {
-  if (Device::Current().platform == Platform::IOS) vibrationOn = Sdk::Get<Vibrator>().IsPresent();
+  using namespace RUverevave::ABTest;
+  if (Device::Current().platform == Platform::Android) {
+    const int option = ABTestManagerBase::Instance()->GetABTestOption(ABTestName::ABTEST_VIBRATE_ANDROID);
+    vibrationOn = option == ABTestOption::ABTEST_VIBRATE_ANDROID::ON;
+  } else if (Device::Current().platform == Platform::IOS) {
+    vibrationOn = Sdk::Get<Vibrator>().IsPresent();
+  }
 }

@@ -1,0 +1,53 @@
+// The names of the ad events and the general ones. Their uneven letter case is what reports are built on.
+#pragma once
+
+struct AnalyticsEventConst {
+  static constexpr const char* song_start = "song_start";
+  static constexpr const char* song_end = "song_end";
+  static constexpr const char* song_result = "song_result";
+  static constexpr const char* song_fail = "song_fail";
+  static constexpr const char* tutorial = "tutorial";
+  static constexpr const char* tutorial_start = "tutorial_start";
+  static constexpr const char* tutorial_finish = "tutorial_finish";
+  static constexpr const char* ubutton_clickid = "button_click";
+  static constexpr const char* share = "share";
+  static constexpr const char* item_buy = "item_buy";
+  static constexpr const char* currency_income = "currency_income";
+  static constexpr const char* item_usage = "item_usage";
+  static constexpr const char* status_change = "status_change";
+  static constexpr const char* level_up = "level_up";
+  static constexpr const char* fullads_request = "FullAds_Request";
+  static constexpr const char* fullads_request_failed = "FullAds_Request_Failed";
+  static constexpr const char* fullads_request_success = "FullAds_Request_Success";
+  static constexpr const char* fullads_game_ready = "FullAds_Game_Ready";
+  static constexpr const char* fullads_show_enter = "FullAds_Show_Enter";
+  static constexpr const char* fullads_show_ready = "Fullads_Show_Ready";
+  static constexpr const char* fullads_show_ready_fromsource = "FullAds_Show_Ready_FromSource";
+  static constexpr const char* fullads_show_notready = "FullAds_Show_NotReady";
+  static constexpr const char* fullads_show_success = "FullAds_Show";
+  static constexpr const char* fullads_show_failed = "FullAds_Show_Failed";
+  static constexpr const char* fullads_show_finish = "FullAds_Finish";
+  static constexpr const char* fullads_show_click = "FullAds_InAds_Click";
+  static constexpr const char* fullads_show_expired = "FullAds_Show_Expired";
+  static constexpr const char* fullads_user_all_show = "fullads_user_all_show";
+  static constexpr const char* videoads_request = "VideoAds_Request";
+  static constexpr const char* videoads_request_failed = "VideoAds_Request_Failed";
+  static constexpr const char* videoads_request_success = "VideoAds_Request_Success";
+  static constexpr const char* videoads_show_enter = "videoads_show_enter";
+  static constexpr const char* videoads_show_ready = "VideoAds_Show_Ready";
+  static constexpr const char* videoads_show_notready = "VideoAds_Show_NotReady";
+  static constexpr const char* videoads_show_success = "VideoAds_Show";
+  static constexpr const char* videoads_show_failed = "VideoAds_Show_Failed";
+  static constexpr const char* videoads_show_finish = "VideoAds_Finish";
+  static constexpr const char* videoads_show_click = "VideoAds_Click";
+  static constexpr const char* videoAds_inAds_click = "VideoAds_InAds_Click";
+  static constexpr const char* videoads_show_start = "VideoAds_Started";
+  static constexpr const char* videoads_show_end = "videoads_show_end";
+  static constexpr const char* bannerads_show = "bannerads_show";
+  static constexpr const char* bannerads_click = "bannerads_click";
+  static constexpr const char* ad_placement = "placement";
+  static constexpr const char* result_action = "result_action";
+  static constexpr const char* videoads_cancel = "VideoAds_Cancel";
+  static constexpr const char* ZAVO_SERVICE_IDS = "zavo_service_id";
+  static constexpr const char* GAMEPLAY_FPS = "gameplay_fps";
+};

@@ -1,0 +1,24 @@
+#include "services/analytics/TimeInAnalyticEvents.h"
+
+#include "engine/core/NumberText.h"
+#include "engine/core/Time.h"
+#include "services/analytics/AnalyticService.h"
+
+void TimeInAnalyticEvents::OnStart() { enableDebug = false; }
+
+void TimeInAnalyticEvents::OnCallShowIs() { timeStartAds_ = Time::LocalNow(); }
+
+void TimeInAnalyticEvents::OnCallShowRv() { timeStartAds_ = Time::LocalNow(); }
+
+void TimeInAnalyticEvents::LogTime(const std::string& eventName, float time,
+                                   const std::optional<std::string>& place) {
+  if (!enableTracking) return;
+  EventData data{{PARAM_TIME, ToText(time)}};
+  if (place) data.Set(PARAM_PLACE, *place);
+  AnalyticService::Send(eventName, data);
+}
+
+void TimeInAnalyticEvents::LogAdTime(const std::string& eventName) {
+  const std::chrono::duration<float> stay = Time::LocalNow() - timeStartAds_;
+  if (stay.count() > 0) LogTime(eventName, stay.count());
+}
