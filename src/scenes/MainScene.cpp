@@ -1,6 +1,7 @@
 #include "scenes/MainScene.h"
 
 #include "engine/scene/Scene.h"
+#include "scenes/ServicesRig.h"
 #include "scenes/SystemRig.h"
 #include "scenes/TableRig.h"
 #include "scenes/screens/Screens.h"
@@ -8,6 +9,7 @@
 void BuildMainScene(Scene& scene) {
   BuildSystem(scene);
   BuildTables(scene);
+  BuildServices(scene);
   BuildScreens(scene);
 
   for (const auto& root : scene.Roots()) root->KeepAcrossScenes();
