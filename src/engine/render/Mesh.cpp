@@ -22,6 +22,14 @@ Mesh::Mesh(std::vector<MeshVertex> vertices, const std::vector<Indices>& parts)
   FillMissingNormals();
 }
 
+std::shared_ptr<Mesh> Mesh::WithVertices(std::vector<MeshVertex> vertices) const {
+  std::vector<Indices> parts;
+  for (std::size_t part = 0; part < PartCount(); ++part) {
+    parts.emplace_back(indices_.data() + partStarts_[part], indices_.data() + partStarts_[part + 1]);
+  }
+  return std::make_shared<Mesh>(std::move(vertices), parts);
+}
+
 void Mesh::FillMissingNormals() {
   std::vector<Vec3> sums(vertices_.size(), Vec3(0));
   for (std::size_t i = 0; i < indices_.size(); i += 3) {

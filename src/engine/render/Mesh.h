@@ -39,6 +39,9 @@ class Mesh {
   static std::shared_ptr<Mesh> Sphere(float radius, int sides = 16, Color bottom = colors::kWhite,
                                       Color top = colors::kWhite);
 
+  /// The same triangles over other vertices.
+  std::shared_ptr<Mesh> WithVertices(std::vector<MeshVertex> vertices) const;
+
   const std::vector<MeshVertex>& Vertices() const { return vertices_; }
   std::size_t PartCount() const { return partStarts_.size() - 1; }
   const Bounds& LocalBounds() const { return bounds_; }

@@ -1,6 +1,20 @@
 #include "framework/input/InputManager.h"
 
+#include <limits>
+
+#include "engine/render/Camera.h"
+#include "engine/scene/Trigger.h"
+
 namespace RUverevave {
+namespace {
+
+std::optional<Vec3> CastRay(Vec2 screenPosition, const Camera& camera, const Trigger& collider) {
+  constexpr float kRayLength = 1000;
+  const Ray ray = camera.ScreenRay(screenPosition);
+  return collider.Raycast(ray.origin, ray.direction, kRayLength);
+}
+
+}  // namespace
 
 TouchInfo InputManager::GetTouchByFinger(int fingerId) const {
   for (const TouchInfo& touch : touches_) {
@@ -12,6 +26,14 @@ TouchInfo InputManager::GetTouchByFinger(int fingerId) const {
 Vec2 InputManager::GetCursorPos(int fingerId, Vec2 fallback) const {
   const TouchInfo touch = GetTouchByFinger(fingerId);
   return touch.fingerId == INVALID_TOUCH.fingerId ? fallback : touch.position;
+}
+
+Vec3 InputManager::GetRayCastPosition(Vec2 screenPosition, const Camera& camera, const Trigger& collider) {
+  return CastRay(screenPosition, camera, collider).value_or(Vec3(std::numeric_limits<float>::lowest()));
+}
+
+bool InputManager::RayCastOnCollider(Vec2 screenPosition, const Camera& camera, const Trigger& collider) {
+  return CastRay(screenPosition, camera, collider).has_value();
 }
 
 void InputManager::OnFrame() {

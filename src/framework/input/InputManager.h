@@ -7,6 +7,8 @@
 #include "engine/device/Input.h"
 #include "engine/scene/Component.h"
 
+class Camera;
+
 namespace RUverevave {
 
 struct TouchInfo {
@@ -42,6 +44,10 @@ class InputManager : public Component {
   TouchInfo GetTouch(int index) const { return touches_.at(index); }
   TouchInfo GetTouchByFinger(int fingerId) const;
   Vec2 GetCursorPos(int fingerId, Vec2 fallback) const;
+
+  /// The lowest float in each coordinate when the ray misses.
+  static Vec3 GetRayCastPosition(Vec2 screenPosition, const Camera& camera, const Trigger& collider);
+  static bool RayCastOnCollider(Vec2 screenPosition, const Camera& camera, const Trigger& collider);
 
   void OnFrame() override;
   /// Ahead of the components that the events steer, so that they follow the finger in the same frame.

@@ -1,0 +1,49 @@
+#include "framework/utils/CheckScreenAPI.h"
+#include "framework/utils/DisableOnDevice.h"
+#include "sdk/Sdk.h"
+#include "sdk/device/HardwareScore.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+struct FixedScore : HardwareScore {
+  explicit FixedScore(float score) : score(score) {}
+  float Compute() override { return score; }
+  float score;
+};
+
+using DeviceTiers = EngineTest;
+
+TEST_F(DeviceTiers, DecorationShownAgainStaysOnlyAboveTheMiddleTier) {
+  for (const auto& [score, stays] : {std::pair{170.f, false}, {170.01f, true}}) {
+    Sdk::Install<HardwareScore, FixedScore>(score);
+    SceneObject& decoration = NewObject().Add<LowDeviceWillDisableThis>().Object();
+    Frames();
+    EXPECT_FALSE(decoration.IsActive());
+    decoration.SetActive(true);
+    Frames(100);
+    EXPECT_EQ(decoration.IsActive(), stays) << score;
+  }
+}
+
+TEST_F(DeviceTiers, WideScreensAreCappedAndWeakProcessorsGetSd) {
+  const struct {
+    glm::ivec2 screen, capped;
+    int megahertz;
+    bool hd;
+  } cases[] = {{{1080, 2340}, {720, 1560}, 1250, true},
+               {{1080, 1921}, {720, 1280}, 1249, false},
+               {{700, 1283}, {700, 1283}, 1250, true}};
+  Device& device = Device::Current();
+  device.processorCount = 4;
+  for (const auto& test : cases) {
+    device.screenSize = test.screen;
+    device.processorMegahertz = test.megahertz;
+    CheckScreenAPI::Instance()->SettingEffect();
+    Frames();
+    EXPECT_EQ(device.screenSize, test.capped);
+    EXPECT_EQ(Option().HDGraphicOn(), test.hd);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,76 @@
+#include "engine/device/Preferences.h"
+#include "framework/startup/GameInitialManager.h"
+#include "framework/utils/Development.h"
+#include "gameplay/play/GamePlayConstant.h"
+#include "support/game/SystemTest.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+using StartUp = SystemTest;
+
+TEST_F(StartUp, BothRecordsAreSavedOnPauseAndOnQuitAndLaunchesAreCounted) {
+  Profile().SetCurDiamond(7);
+  Progress().AddCoin(30);
+  engine->SetPaused(true);
+  EXPECT_THAT(Preferences::GetString("StorageData"), HasSubstr(R"("_curDiamond":7)"));
+  EXPECT_THAT(Preferences::GetString("Harrowfen"), HasSubstr(R"("m_coin":30)"));
+
+  engine->SetPaused(false);
+  Profile().SetCurDiamond(8);
+  Progress().AddCoin(1);
+  Relaunch();
+  EXPECT_EQ(Profile().curDiamond(), 8);
+  EXPECT_EQ(Progress().coin(), 31);
+  EXPECT_EQ(Profile().sessionCount, 2);
+}
+
+TEST_F(StartUp, AnUnreadableRecordIsKeptAsideAndReportedOnce) {
+  Restart();
+  Preferences::SetString("Harrowfen", R"({"m_coin": 5)");
+  Relaunch();
+  EXPECT_EQ(Progress().coin(), 0);
+  Relaunch();
+  EXPECT_EQ(Preferences::GetString("Harrowfen.unreadable"), R"({"m_coin": 5)");
+  EXPECT_EQ(log.Count("cannot be read"), 1);
+}
+
+TEST_F(StartUp, ASecondHolderInAnotherSceneNeitherReplacesNorOverwritesTheRecords) {
+  Progress().AddCoin(12);
+  GamePlayConstant::Instance()->free_Revive_Use = 3;
+  Scene::Current().RegisterScene("MainGame", [](Scene& scene) { scene.AddObject("Copy").Add<GSystem>(); });
+  Scene::Current().LoadNow("MainGame");
+  EXPECT_EQ(Progress().coin(), 12);
+  EXPECT_EQ(GamePlayConstant::Instance()->free_Revive_Use, 3);
+
+  NewObject().Add<GSystem>();
+  Relaunch();
+  EXPECT_EQ(Progress().coin(), 12);
+  EXPECT_EQ(Profile().sessionCount, 2);
+}
+
+TEST_F(StartUp, ServicesStartAfterTheReadyFlagAndObeyTheLogSwitch) {
+  WriteAsset("BuildGame/BuildSetting.json", R"({"enable_log_analytics": false})");
+  Relaunch();
+  Frames();
+  EXPECT_TRUE(GameInitialManager::Instance()->isInitial);
+  EXPECT_TRUE(Development::isActiveLog);
+  Wait(0.2);
+  Development::Log("not to be seen", LogType::Error);
+  EXPECT_FALSE(log.Has("not to be seen"));
+  EXPECT_FALSE(log.Has("GameInitialManager:InitialService"));
+}
+
+TEST_F(StartUp, BrokenSettingsStartNoServiceButDoNotHoldUpTheGameOrLeakAKey) {
+  WriteAsset("BuildGame/BuildSetting.json", R"({"attribution_dev_key": "hush-hush)");
+  Relaunch();
+  Wait(0.2);
+  EXPECT_TRUE(GameInitialManager::Instance()->isInitial);
+  EXPECT_EQ(log.Count("Qnd GameInitialManager Exception:"), 1);
+  EXPECT_EQ(log.Count("Qnd Cannot Initial any Service"), 1);
+  EXPECT_FALSE(log.Has("GameInitialManager:InitialService"));
+  EXPECT_FALSE(log.Has("hush-hush"));
+}
+
+}  // namespace
