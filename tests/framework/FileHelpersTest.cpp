@@ -48,7 +48,8 @@ TEST_F(FileHelpers, FilesAreSavedListedReadAndRemoved) {
 
 TEST_F(FileHelpers, NoRelativePathReachesOutOfTheFolder) {
   SaveFile("kept", "kept.txt");
-  for (const char* path : {"", ".", "..", "../preferences.db", "a/../../preferences.db", "/../preferences.db"}) {
+  for (const char* path :
+       {"", ".", "..", "../preferences.db", "a/../../preferences.db", "/../preferences.db"}) {
     SCOPED_TRACE(path);
     EXPECT_EQ(SaveFile("x", path), std::nullopt);
     EXPECT_EQ(LoadFile(path), std::nullopt);

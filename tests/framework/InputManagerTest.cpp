@@ -1,5 +1,4 @@
 #include "framework/input/InputManager.h"
-
 #include "support/EngineTest.h"
 
 namespace {

@@ -1,7 +1,10 @@
+#include "catalogue/tables/SongDataCollection.h"
 #include "engine/core/CalendarText.h"
 #include "engine/device/Files.h"
+#include "framework/config/ConfigManagerBase.h"
 #include "framework/notifications/NotificationManager.h"
 #include "framework/notifications/Vibration.h"
+#include "scenes/TableRig.h"
 #include "sdk/Sdk.h"
 #include "sdk/device/Vibrator.h"
 #include "support/game/SystemTest.h"
@@ -17,7 +20,8 @@ class Notifications : public SystemTest {
     Frames();
   }
   static std::vector<std::string> Scheduled(std::string_view member) {
-    const auto schedule = JsonValue::Parse(*ReadFile(Device::Current().ServicesFolder() / "notifications.json"));
+    const auto schedule =
+        JsonValue::Parse(*ReadFile(Device::Current().ServicesFolder() / "notifications.json"));
     std::vector<std::string> values;
     for (const JsonValue& item : (*schedule)["scheduled"].Items()) values.push_back(item[member].AsString());
     return values;
@@ -37,6 +41,19 @@ TEST_F(Notifications, LeavingSchedulesFourRemindersAndReturningCancelsThem) {
   ASSERT_EQ(Scheduled("fireTime").size(), 4u);
   EXPECT_THAT(Scheduled("fireTime")[0], testing::StartsWith("2027-02-04"));
   EXPECT_EQ(Scheduled("text")[1], "Time to Slash some Beats with new songs");
+}
+
+TEST_F(Notifications, SongSuggestionsNameTheFirstSongNotYetPlayed) {
+  EXPECT_EQ(NotificationManager::GetSongToPushNotify(), "Let's relax with Vantrue");
+  Scene::Current().Build(BuildTables);
+  const auto& songs = *RUverevave::Config::ConfigManagerBase::instance()->GetConfig<SongDataCollection>();
+  Profile().SaveIdOfSongPlayed(songs[0]->ID);
+  const std::string expected = "Let's relax with " + songs[1]->songName;
+  SetClock("2027-01-31T12:00:00");
+  NotificationManager::instance()->SetSchedulePushSong();
+  EXPECT_EQ(Scheduled("text"), std::vector(6, expected));
+  EXPECT_THAT(Scheduled("fireTime")[0], testing::StartsWith("2027-02-01"));
+  EXPECT_THAT(Scheduled("fireTime")[1], testing::StartsWith("2027-01-31"));
 }
 
 struct RecordingVibrator : Vibrator {

@@ -17,8 +17,13 @@ namespace {
 using SmallUtilities = EngineTest;
 
 TEST_F(SmallUtilities, FileNamesSortNaturallyHoweverLongTheirNumbers) {
-  const std::vector<std::string> sorted{"z/a", "ab", "B", "z/track2.mp3", "a/track10.mp3",
-                                        "track99999999999999999998", "track99999999999999999999"};
+  const std::vector<std::string> sorted{"z/a",
+                                        "ab",
+                                        "B",
+                                        "z/track2.mp3",
+                                        "a/track10.mp3",
+                                        "track99999999999999999998",
+                                        "track99999999999999999999"};
   std::vector names(sorted.rbegin(), sorted.rend());
   std::ranges::stable_sort(names, AlphanumComparatorFast());
   EXPECT_EQ(names, sorted);

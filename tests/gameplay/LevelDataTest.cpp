@@ -7,7 +7,9 @@ using NoteData = LevelData::NoteData;
 
 class LevelReading : public EngineTest {
  protected:
-  static std::string LevelOf(const std::string& notes) { return R"({"gameData": {"notes": [)" + notes + "]}}"; }
+  static std::string LevelOf(const std::string& notes) {
+    return R"({"gameData": {"notes": [)" + notes + "]}}";
+  }
 
   LevelGenerator& generator = NewObject().Add<LevelGenerator>();
 };

@@ -22,7 +22,8 @@ TEST_F(ThemePacks, EverySelectionIsAnnouncedButAnUnknownNameChangesNothing) {
   EXPECT_EQ(themes.GetCurrentTheme().m_Name, CharacterName::Giraffe);
   int changes = 0;
   themes.sig_OnThemeChanged.Connect(*this, [&](const ThemePack&) { ++changes; });
-  for (const auto name : {CharacterName::Lion, CharacterName::Lion, CharacterName::None}) themes.SetTheme(name);
+  for (const auto name : {CharacterName::Lion, CharacterName::Lion, CharacterName::None})
+    themes.SetTheme(name);
   EXPECT_EQ(changes, 2);
   EXPECT_EQ(themes.GetCurrentTheme().m_Name, CharacterName::Lion);
   EXPECT_TRUE(log.Has("Theme not found: None"));

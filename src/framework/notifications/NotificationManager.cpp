@@ -1,7 +1,12 @@
 #include "framework/notifications/NotificationManager.h"
 
+#include "catalogue/tables/SongDataCollection.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
+#include "framework/config/ConfigManagerBase.h"
+#include "framework/startup/GSystem.h"
 
 using namespace std::chrono;
 
@@ -9,6 +14,7 @@ namespace {
 
 constexpr minutes kComeBackTime = 17h + 55min;
 constexpr int kFirstComeBackDay = 3, kLastComeBackDay = 6;
+constexpr int kSuggestionDays = 3;
 
 /// The whole seconds until `daysLater` days after the next time the local clock shows `timeOfDay`.
 int SecondsUntil(minutes timeOfDay, int daysLater) {
@@ -16,6 +22,19 @@ int SecondsUntil(minutes timeOfDay, int daysLater) {
   LocalTime next = floor<days>(now) + timeOfDay;
   if (next < now) next += days(1);
   return int(floor<seconds>(next + days(daysLater) - now).count());
+}
+
+std::optional<std::string> NameOfSongToSuggest() {
+  const auto* tables = RUverevave::Config::ConfigManagerBase::instance();
+  const auto songs = tables ? tables->GetConfig<SongDataCollection>() : nullptr;
+  if (!songs) return std::nullopt;
+  const UserData& profile = *GSystem::instance()->userData;
+  for (const auto& song : *songs) {
+    if (!profile.IsSongPlayed(song->ID)) return song->songName;
+  }
+  const auto& played = profile.listSongPlayed;
+  if (played.empty()) return std::nullopt;
+  return songs->GetSongNameByID(played[Random::Int(0, int(played.size()))]);
 }
 
 }  // namespace
@@ -49,4 +68,23 @@ std::string NotificationManager::ContentPush(int day) {
     case 5: return "Everyone around you is ready to Rock, how about you?";
     default: return "You seem dropped behind, time to comeback!";
   }
+}
+
+void NotificationManager::SetSchedulePushSong() {
+  if (!isInitDone_) return;
+  CancelAllNotification();
+  for (int day = 0; day < kSuggestionDays; ++day) {
+    const int untilMorning = SecondsUntil(11h, day);
+    Remind(2 * day, GetSongToPushNotify(), untilMorning);
+    Log::Info("Notification 11am {}", untilMorning);
+
+    const int untilEvening = SecondsUntil(18h, day);
+    const std::string text = GetSongToPushNotify();
+    Remind(2 * day + 1, text, untilEvening);
+    Log::Info("Notification 6pm {} {}", untilEvening, text);
+  }
+}
+
+std::string NotificationManager::GetSongToPushNotify() {
+  return "Let's relax with " + NameOfSongToSuggest().value_or("Vantrue");
 }

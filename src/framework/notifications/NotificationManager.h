@@ -12,6 +12,10 @@ class NotificationManager : public RUverevave::LocalPush::NotificationManagerBas
   /// Four reminders, three to six days ahead.
   void SetSchedulePushOpenGame();
   static std::string ContentPush(int day);
+  /// Two song suggestions a day, for three days.
+  void SetSchedulePushSong();
+  /// Names the first song not yet played, or else any played one.
+  static std::string GetSongToPushNotify();
 
   /// Does nothing before the start, and neither do the schedules.
   void CancelAllNotification() override;

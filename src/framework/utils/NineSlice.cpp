@@ -25,7 +25,8 @@ void NineSlice::SetScale(Vec3 scale) {
   std::vector<MeshVertex> vertices = originalMesh->Vertices();
   for (MeshVertex& vertex : vertices) {
     for (int axis = 0; axis < 3; ++axis) {
-      vertex.position[axis] = MoveFromSplit(vertex.position[axis], checkSize_[axis], growth[axis]) + pivotShift[axis];
+      vertex.position[axis] =
+          MoveFromSplit(vertex.position[axis], checkSize_[axis], growth[axis]) + pivotShift[axis];
     }
     vertex.normal = Vec3(0);  // to be worked out anew
   }

@@ -75,7 +75,9 @@ void TweenAlpha2::SetAlpha(Graphic& graphic, float alpha) const {
   FadeAllButUnfaded(graphic.Object().GetAllInChildren<SpriteRenderer>(FindInActive), alpha);
 }
 
-void TweenAlpha2::SetAlpha(SpriteRenderer& sprite, float alpha) { setAlphaAnimChilren(sprite.Object(), alpha); }
+void TweenAlpha2::SetAlpha(SpriteRenderer& sprite, float alpha) {
+  setAlphaAnimChilren(sprite.Object(), alpha);
+}
 
 void TweenAlpha2::SetAlpha(Drawable& renderer, float alpha) {
   if (!renderer.SharedMaterial()) return;

@@ -27,7 +27,8 @@ struct MySceneTools {
                                    float fitToScreenHeight);
   /// Screen pixels from the middle of the canvas.
   static Vec2 WorldToScreen(Vec3 position, const UiRect& canvas);
-  /// In 3D: whether the position is near the main one. In 2D: whether it is in the view widened by `extraZone`.
+  /// In 3D: whether the position is near the main one. In 2D: whether it is in the view widened by
+  /// `extraZone`.
   static bool CheckInScreen(Vec3 position, Vec3 mainPosition, float extraZone, bool is3D);
   /// A trigger under the pointer, whatever its depth.
   static std::optional<RayHit> GetRayCastHit2D();

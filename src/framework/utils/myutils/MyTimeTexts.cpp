@@ -20,8 +20,8 @@ struct Span {
                        MyTimeTexts::getTwoDigits(seconds));
   }
   std::string InMinutes(const char* afterMinutes, const char* afterSeconds) const {
-    return MyTimeTexts::getTwoDigits(hours * 60 + minutes) + afterMinutes + MyTimeTexts::getTwoDigits(seconds) +
-           afterSeconds;
+    return MyTimeTexts::getTwoDigits(hours * 60 + minutes) + afterMinutes +
+           MyTimeTexts::getTwoDigits(seconds) + afterSeconds;
   }
 
   std::int64_t hours, minutes, seconds;
@@ -42,7 +42,9 @@ std::int64_t SecondsSinceEpoch(UtcTime time) {
 
 }  // namespace
 
-std::string MyTimeTexts::getTwoDigits(std::int64_t value) { return (value > 9 ? "" : "0") + std::to_string(value); }
+std::string MyTimeTexts::getTwoDigits(std::int64_t value) {
+  return (value > 9 ? "" : "0") + std::to_string(value);
+}
 
 std::string MyTimeTexts::ConvertSecondToStringFull(std::int64_t seconds) {
   const Span span(seconds);
@@ -65,22 +67,18 @@ std::string MyTimeTexts::ConvertSecondToStringShort(int seconds) {
 std::string MyTimeTexts::ConvertSecondToString(double seconds, TIME_FORMAT format) {
   const Span span(WholeSeconds(seconds));
   switch (format) {
-    case TIME_FORMAT::SHORT:
-      return span.InMinutes(":", "");
-    case TIME_FORMAT::SHORT_WITH_STRING:
-      return span.InMinutes(" min_short ", " sec_short");
+    case TIME_FORMAT::SHORT: return span.InMinutes(":", "");
+    case TIME_FORMAT::SHORT_WITH_STRING: return span.InMinutes(" min_short ", " sec_short");
     case TIME_FORMAT::IF_SHORT_THEN_MORE_DETAILS:
       if (span.Days() > 0) return span.DaysBegun() + " day";
       [[fallthrough]];
-    case TIME_FORMAT::SHORT_WITH_FULL_STRING:
-      return span.InMinutes(" min ", " sec");
-    case TIME_FORMAT::DAY:
-      return span.DaysBegun();
+    case TIME_FORMAT::SHORT_WITH_FULL_STRING: return span.InMinutes(" min ", " sec");
+    case TIME_FORMAT::DAY: return span.DaysBegun();
     case TIME_FORMAT::DAY_HOUR_THEN_MORE_DETAILS:
-      if (span.Days() > 0) return Counted(span.Days(), " day ", " days ") + Counted(span.hours % 24, " hour", " hours");
+      if (span.Days() > 0)
+        return Counted(span.Days(), " day ", " days ") + Counted(span.hours % 24, " hour", " hours");
       [[fallthrough]];
-    default:
-      return span.Clock(span.hours);
+    default: return span.Clock(span.hours);
   }
 }
 

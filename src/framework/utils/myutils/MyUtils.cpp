@@ -59,7 +59,9 @@ void MyUtils::TweenScale(SceneObject& target, float duration, float from, float 
   Instance->StartRoutine(ScaleThereAndBack(target, duration, from, to, pingpong));
 }
 
-void MyUtils::SlowMotion(float timescale, float duration) { Instance->StartRoutine(SlowDown(timescale, duration, 0)); }
+void MyUtils::SlowMotion(float timescale, float duration) {
+  Instance->StartRoutine(SlowDown(timescale, duration, 0));
+}
 
 void MyUtils::SmoothSlowMotion(float /*unused*/, float timescale, float hold, float recovery) {
   Instance->StartRoutine(SlowDown(timescale, hold, recovery));

@@ -9,7 +9,11 @@
 
 class Label;
 
-class MyUtils : public Component, public MyGeometry, public MyNumbers, public MySceneTools, public MyTimeTexts {
+class MyUtils : public Component,
+                public MyGeometry,
+                public MyNumbers,
+                public MySceneTools,
+                public MyTimeTexts {
  public:
   /// The first one created.
   static inline Ref<MyUtils> Instance;
