@@ -2,12 +2,15 @@
 
 #include "engine/scene/Scene.h"
 #include "scenes/ServicesRig.h"
+#include "scenes/SoundRig.h"
 #include "scenes/SystemRig.h"
 #include "scenes/TableRig.h"
 #include "scenes/screens/Screens.h"
 
 void BuildMainScene(Scene& scene) {
   BuildSystem(scene);
+  BuildSoundManager(scene);
+  BuildLatencyProbe(scene);
   BuildTables(scene);
   BuildServices(scene);
   BuildScreens(scene);

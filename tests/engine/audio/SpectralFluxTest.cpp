@@ -1,6 +1,5 @@
-#include "engine/audio/SpectralFlux.h"
-
 #include "engine/audio/OnsetAnalyzer.h"
+#include "engine/audio/SpectralFlux.h"
 #include "engine/core/JsonValue.h"
 #include "engine/device/Resources.h"
 #include "support/EngineTest.h"
@@ -15,7 +14,8 @@ TEST_F(SpectralFluxTest, TheAnalyzerFindsEachClickOnce) {
   analyzer.Analyze(ClickTrack(3, 0.7), 5);
   EXPECT_FALSE(analyzer.IsDone());
   ASSERT_TRUE(RunUntil([&] { return analyzer.IsDone(); }));
-  EXPECT_THAT(analyzer.Onsets(), testing::Pointwise(testing::FloatNear(0.015f), {0.f, .7f, 1.4f, 2.1f, 2.8f}));
+  EXPECT_THAT(analyzer.Onsets(),
+              testing::Pointwise(testing::FloatNear(0.015f), {0.f, .7f, 1.4f, 2.1f, 2.8f}));
 
   analyzer.Analyze(nullptr, 5);
   EXPECT_TRUE(analyzer.IsDone());

@@ -1,9 +1,8 @@
-#include "gameplay/analysis/NoteGenerator.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/audio/AudioClip.h"
 #include "gameplay/analysis/AudioInfo.h"
+#include "gameplay/analysis/NoteGenerator.h"
 
 using Quendral::Audio::AudioInfo;
 using Quendral::Audio::NoteGenerator;
@@ -39,7 +38,8 @@ TEST(NoteGeneratorTest, EachStruckNoteGivesOneTimeHoweverLongItRings) {
   const auto clip = AudioClip::FromSamples(samples, 2, kRate, "Bells");
   EXPECT_EQ(AudioInfo(*clip).ToString(),
             "Channels: 2, Samples: 55000, Frequency: 11000, Duration: 5, BPM: 120, FilePath: Bells");
-  EXPECT_THAT(NotesOf(clip).times, testing::Optional(testing::Pointwise(testing::FloatNear(1e-4f), expected)));
+  EXPECT_THAT(NotesOf(clip).times,
+              testing::Optional(testing::Pointwise(testing::FloatNear(1e-4f), expected)));
 }
 
 TEST(NoteGeneratorTest, ClipsWithoutSamplesOrTempoAreErrorsAndSilenceHasNoNotes) {
@@ -51,7 +51,8 @@ TEST(NoteGeneratorTest, ClipsWithoutSamplesOrTempoAreErrorsAndSilenceHasNoNotes)
 }
 
 TEST(NoteGeneratorTest, ATempoOutsideTheRangeIsFoldedOnce) {
-  for (const auto& [found, folded] : {std::pair{240, 120}, {201, 100}, {200, 200}, {80, 80}, {79, 158}, {30, 60}}) {
+  for (const auto& [found, folded] :
+       {std::pair{240, 120}, {201, 100}, {200, 200}, {80, 80}, {79, 158}, {30, 60}}) {
     EXPECT_EQ(AudioInfo::FoldTempo(found), folded);
   }
 }
