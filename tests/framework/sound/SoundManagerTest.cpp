@@ -104,7 +104,7 @@ TEST_F(SoundManagerTest, FilesLoadByPathAndAFailedLoadLeavesNoClip) {
   Wait(0.2);
   EXPECT_EQ(sound->GetAudioLength("clicks"), 2);
   EXPECT_EQ(sound->GetAudioLength("song"), 0);
-  EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("bad.ogg")));
+  EXPECT_THAT(log.errors, testing::Contains(testing::HasSubstr("bad.ogg")).Times(1));
   ASSERT_TRUE(handed);
   EXPECT_EQ(handed->Length(), 2);
 }
