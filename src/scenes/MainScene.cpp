@@ -5,6 +5,7 @@
 #include "scenes/SoundRig.h"
 #include "scenes/SystemRig.h"
 #include "scenes/TableRig.h"
+#include "scenes/playfield/PlayField.h"
 #include "scenes/screens/Screens.h"
 
 void BuildMainScene(Scene& scene) {
@@ -14,6 +15,7 @@ void BuildMainScene(Scene& scene) {
   BuildTables(scene);
   BuildServices(scene);
   BuildScreens(scene);
+  BuildPlayField(scene);
 
   for (const auto& root : scene.Roots()) root->KeepAcrossScenes();
 }

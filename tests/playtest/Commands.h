@@ -7,4 +7,5 @@ void AddTimeCommands(Playtest& playtest);
 void AddTouchCommands(Playtest& playtest);
 void AddOutputCommands(Playtest& playtest);
 void AddScreenCommands(Playtest& playtest);
+void AddGameCommands(Playtest& playtest);
 void AddMonkeyCommand(Playtest& playtest);

@@ -39,6 +39,7 @@ Playtest::Playtest(std::ostream& output, int framesPerSecond)
   AddScreenCommands(*this);
   AddTouchCommands(*this);
   AddOutputCommands(*this);
+  AddGameCommands(*this);
   AddMonkeyCommand(*this);
 }
 

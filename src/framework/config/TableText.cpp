@@ -32,6 +32,10 @@ bool ReadTableRows(std::string_view text, TableLineEnds lineEnds,
       Log::Error("Shit!Parse error! Line {} has {} of {} fields", i + 1, row.FieldCount(), row.ColumnsRead());
       return false;
     }
+    if (!row.Rejection().empty()) {
+      Log::Error("Shit!Parse error! Line {}: {}", i + 1, row.Rejection());
+      return false;
+    }
   }
   return lines.size() > kHeaderLines;
 }

@@ -21,6 +21,10 @@ class TableRow {
     (Read(columns), ...);
   }
 
+  /// Fails the table, for a field that the record cannot accept.
+  void Reject(std::string reason) { rejection_ = std::move(reason); }
+  const std::string& Rejection() const { return rejection_; }
+
   std::size_t FieldCount() const { return fields_.size(); }
   std::size_t ColumnsRead() const { return columnsRead_; }
 
@@ -33,11 +37,12 @@ class TableRow {
 
   std::vector<std::string> fields_;
   std::size_t columnsRead_ = 0;
+  std::string rejection_;
 };
 
 /// With LineFeedOnly, a blank line that ends in "\r\n" counts as a row, and so fails the table.
 enum class TableLineEnds { Any, LineFeedOnly };
 
 /// Calls `read` for each row. False when the text is too short to be a table or, with an error line, when a
-/// row has too few fields.
+/// row has too few fields or is rejected.
 bool ReadTableRows(std::string_view text, TableLineEnds lineEnds, const std::function<void(TableRow&)>& read);

@@ -8,6 +8,7 @@
 #include "framework/notifications/NotificationManager.h"
 #include "framework/startup/GameInitialManager.h"
 #include "framework/utils/Numbers.h"
+#include "gameplay/level/LevelManager.h"
 
 using RUverevave::DataStorage::StorageDataBase;
 
@@ -45,6 +46,7 @@ Routine GSystem::WaitingForFinishInitial() {
   co_await Until([] { return ConfigManager::instance()->isInitial; });
   LocalizeManager::Init();
   GUIManager::instance()->HideGUI(GUIName::GUI_UILoadingHandler);
+  LevelManager::Instance()->OnFirstLoadingDone();
 }
 
 void GSystem::LoadUserData() {

@@ -6,6 +6,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/device/Resources.h"
+#include "gameplay/play/PlatformController.h"
 
 namespace {
 
@@ -43,6 +44,13 @@ Result<> LevelGenerator::LoadLevel(const LevelAsset& level, const std::function<
   if (text) return CreateLevelFromJson(*text, onDone);
   levelData = {};
   return Failure{text.Error()};
+}
+
+void LevelGenerator::CreateBalls(Character& character) {
+  int order = 0;
+  for (const LevelData::NoteData& note : levelData.noteList) {
+    platform->RequestCreateBall(order++, note.timeAppear, note.duration, note.location, character);
+  }
 }
 
 void LevelGenerator::AutoLoadData() {

@@ -8,6 +8,10 @@
 #include "gameplay/level/LevelAsset.h"
 #include "gameplay/level/LevelData.h"
 
+class Character;
+class PlatformController;
+class ThemeVisualController;
+
 class LevelGenerator : public Component {
  public:
   using LevelAsset = ::LevelAsset;
@@ -18,10 +22,15 @@ class LevelGenerator : public Component {
   /// The level built last.
   LevelData levelData;
   std::vector<LevelAsset> levelAssets;
+  Ref<PlatformController> platform;
+  Ref<ThemeVisualController> _themeVisualController;
 
   // The callback runs before these return, and only for a level that can be played.
   Result<> CreateLevelFromJson(std::string_view text, const std::function<void()>& callback = {});
   Result<> LoadLevel(const LevelAsset& level, const std::function<void()>& onDone = {});
+
+  /// Asks the spawner for every note of the built level.
+  void CreateBalls(Character& character);
 
   /// Appends the levels of the resource folders that lie past the end of the list.
   void AutoLoadData();

@@ -33,6 +33,7 @@ class LevelManager : public Quendral::Utils::SingletonMono<LevelManager> {
   Event<> onBackToHome;
 
   void OnFirstLoadingDone();
+  bool IsFirstLoadingDone() const { return isFirstLoadingDone_; }
   void ShowMainMenu();
   void OnSongSelected(const LevelAsset& level);
   void OnSwipeToStart() { StartLevel(); }
@@ -52,8 +53,8 @@ class LevelManager : public Quendral::Utils::SingletonMono<LevelManager> {
   void LoadLevel();
   Routine C_LoadLevel(LevelAsset level);
   void RefuseLevel(const LevelAsset& level, const std::string& reason);
-  void ShowHighScore();
 
   std::array<bool, COUNT> gamestepInitialized{};
   RoutineHandle loading_;
+  bool isFirstLoadingDone_ = false;
 };

@@ -1,0 +1,10 @@
+#include "gameplay/play/CharacterScoreEffect.h"
+
+#include "engine/render/ParticleSystem.h"
+
+void CharacterScoreEffect::PlayScoreEffect(ScoreType grade) {
+  for (const ScoreEffectData& effect : scoreEffectDatas) {
+    effect.particle->StopAndClear();
+    if (effect.scoreType == grade) effect.particle->Play();
+  }
+}

@@ -1,0 +1,98 @@
+// The spawner: turns the level's notes into falling segments shortly before they are due, and keeps those in play.
+#pragma once
+
+#include <vector>
+
+#include "engine/render/Sprite.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Template.h"
+#include "gameplay/level/LevelData.h"
+#include "gameplay/play/FrameOrder.h"
+
+class Ball;
+class Camera;
+class Character;
+class Player;
+class Pool;
+
+struct CharacterSkin {
+  int id = 0;
+  Sprite sprite;
+};
+
+class PlatformController : public Component {
+ public:
+  using Line = LevelData::NoteData::Line;
+
+  struct CreateBallRequest {
+    int order = 0;
+    float timeAppear = 0, duration = 0;
+    Line line{};
+    Ref<Character> character;
+  };
+  struct CreateObstacleRequest {
+    Vec3 pos{0}, startPos{0};
+    int order = 0;
+    bool isRapid = false;
+    LevelData::Direction direction{};
+    float timeAppear = 0;
+  };
+
+  /// Its name is that of the segments' pool.
+  Template ballTemplate;
+  Ref<Player> player;
+  Ref<Camera> gameCamera;
+  /// In play, in the order of their spawning.
+  std::vector<Ref<Ball>> ballList;
+  std::vector<CreateBallRequest> createBallRequests;
+  /// The speed multiplier given to new segments.
+  float currentGameSpeed = 1;
+
+  std::vector<Template> enviromentTileTemplates;
+  std::vector<CharacterSkin> neckSkins;
+  std::vector<CreateObstacleRequest> createObstacleRequests;
+  Ref<Pool> obstaclePool;
+
+  /// From the character's start.
+  static float GetCorrespondingPosX(Line lane);
+  static bool IsLevelEnd(double time, const LevelData& levelData) { return levelData.endOfSongTime < time; }
+  static bool CanSeeByCamera(const Camera& camera, const SceneObject& object);
+
+  void RequestCreateBall(int order, float timeAppear, float duration, Line line, Character& character);
+  void CreateSingleBall(const CreateBallRequest& request);
+  void PullDueRequests();
+  void SetGameSpeed(float value) { currentGameSpeed = value; }
+  /// The oldest segment in play that this character is to catch.
+  Ball* NextBallOf(const Character& character) const;
+
+  void StartGame() { SetAllStarted(true); }
+  void Pause() { SetAllStarted(false); }
+  /// Spares the player the oldest few segments.
+  void Resume();
+  void ResumeWhenDie() { SetAllStarted(true); }
+  void PauseWhenDie() { ballList.clear(); }
+
+  void RemoveBall(Ball& ball);
+  /// Clears the notes up to `span` seconds of play after the oldest one in play.
+  void RemoveSomeNeckByTime(float span);
+  void OnPlayerDead(Character& character, Ball& hitBall);
+  void ClearGamePlay(Character& character);
+
+  void OnStart() override { InitPool(); }
+  void OnFrame() override;
+  int FrameOrder() const override { return frame_order::kSpawn; }
+
+ private:
+  void InitPool();
+  void SetAllStarted(bool started);
+  double TotalTimeOf(float noteTime) const;
+  /// Removes the matching segments from the list and returns them.
+  std::vector<Ref<Ball>> TakeBalls(const std::function<bool(const Ball&)>& matches);
+  /// The same for all of a character's; its requests are dropped too.
+  std::vector<Ref<Ball>> TakeAllOf(const Character& character);
+
+  Ref<Pool> ballPool;
+  std::int64_t frameSinceLevelLoaded = 0;
+  /// Those that the end of a run left standing for a moment.
+  std::vector<Ref<Ball>> lingering_;
+};

@@ -1,0 +1,89 @@
+#include "scenes/playfield/CatchFeedback.h"
+
+#include "engine/render/Painter.h"
+#include "engine/text/WorldText.h"
+#include "framework/localization/LocalizeManager.h"
+#include "gameplay/play/Ball.h"
+#include "gameplay/play/CameraShakeControl.h"
+#include "gameplay/play/Character.h"
+#include "gameplay/play/CharacterSkinController.h"
+#include "gameplay/play/Gameplay.h"
+#include "gameplay/play/Player.h"
+#include "scenes/kit/Style.h"
+#include "scenes/playfield/FieldLayout.h"
+#include "scenes/playfield/GradeLook.h"
+
+namespace field {
+namespace {
+
+/// Words keep this near the middle, and below the catch height, where they hide no falling note.
+constexpr float kWordsHalfWidth = 3.1f, kWordGap = 0.55f, kWordY = -1.55f;
+
+}  // namespace
+
+class Ring : public Drawable {
+ public:
+  void Draw(Painter& painter, Pass) override {
+    painter.DrawRounded({Vec2(-0.5f), Vec2(0.5f)}, Object().WorldMatrix(), color, {.radius = 0.5f, .outline = 0.06f});
+  }
+};
+
+CatchFeedback::CatchFeedback(Gameplay& gameplay) : gameplay_(gameplay) {}
+
+void CatchFeedback::OnAttach() {
+  word_ = AddDrawable<WorldText>(Object(), "Word", kWords, "",
+                                 TextStyle{.size = 92, .outlineColor = kit::kInk, .outlineWidth = 9});
+  ring_ = AddDrawable<Ring>(Object(), "Ring", kBurst);
+  word_->color.a = ring_->color.a = 0;
+}
+
+void CatchFeedback::OnStart() {
+  gameplay_->onCatch.Connect(*this, &CatchFeedback::OnCatch);
+  gameplay_->onMiss.Connect(*this, &CatchFeedback::OnMiss);
+}
+
+void CatchFeedback::OnCatch(const Ball& ball, ScoreType grade) {
+  const Character& character = *gameplay_->player->mainCharater;
+  ShowWord(grade, character.Object().Position(), 0.35f);
+  ShowRing(grade, {ball.Object().Position().x, 0, 0}, 1);
+
+  SceneObject& head = character.skinController->head->Object();
+  StopTweens(head);
+  head.SetLocalScale({1.18f, 0.82f, 1});
+  Animate(head).ScaleTo(1, 0.22f, Ease::OutBack);
+}
+
+void CatchFeedback::OnMiss(const Ball& ball) {
+  ShowWord(ScoreType::OhNO, ball.Object().Position(), 0.9f);
+  ShowRing(ScoreType::OhNO, ball.Object().Position(), 3);
+  CameraShakeControl::Instance()->Shake_1();
+}
+
+void CatchFeedback::ShowWord(ScoreType grade, Vec3 place, float seconds) {
+  const GradeLook& look = kGradeLooks.at(std::size_t(grade));
+  WorldText& word = *word_;
+  word.SetText(LocalizeManager::GetText(look.word));
+  word.color = look.color;
+
+  // Beside what it is about, on the side that has more room.
+  const float width = word.LocalBounds().Size().x;
+  const float scale = std::min(1.0f, (kWordsHalfWidth + std::abs(place.x) - kWordGap) / width);
+  const float side = place.x > 0.5f ? -1 : 1;
+  word.Object().SetPosition({place.x + side * (kWordGap + width * scale / 2), kWordY, 0});
+  word.Object().SetLocalScale(scale * 0.75f);
+  StopTweens(word);
+  Animate(word).ScaleTo(scale, 0.12f, Ease::OutBack).Wait(seconds).FadeTo(word, 0, 0.15f);
+}
+
+void CatchFeedback::ShowRing(ScoreType grade, Vec3 place, int pulses) {
+  Ring& ring = *ring_;
+  ring.Object().SetPosition(place);
+  StopTweens(ring);
+  const auto widen = [&ring, color = kGradeLooks.at(std::size_t(grade)).color](float share) {
+    ring.Object().SetLocalScale(Lerp(0.8f, 1.9f, share));
+    ring.color = color.WithAlpha(1 - share * share);
+  };
+  Animate(ring).Step(0.3f, Ease::OutQuad, widen).Loop(pulses);
+}
+
+}  // namespace field

@@ -1,0 +1,40 @@
+#include "scenes/playfield/FieldFraming.h"
+
+#include "engine/render/Camera.h"
+#include "gameplay/play/Character.h"
+#include "scenes/playfield/FieldLayout.h"
+
+namespace field {
+namespace {
+
+// The whole head at the edge of its band, and a note's last one and a half seconds.
+constexpr float kLeastHalfWidth = 3.3f, kLeastHalfHeight = 5.87f;
+constexpr float kCatchShare = 1.0f / 3;
+constexpr float kMostPullBack = 3.5f;
+/// The share of the screen that the risen animal may fill.
+constexpr float kAnimalShare = 0.5f;
+
+/// The camera's height at which `y` is seen that share of the way up the screen.
+float HeightToShow(float y, float share, float halfHeight) { return y + (1 - 2 * share) * halfHeight; }
+
+}  // namespace
+
+float RiseOf(const Character& character) {
+  return Clamp01(character.charObj->LocalPosition().y / -character.body->LocalPosition().y);
+}
+
+FieldFraming::FieldFraming(Camera& camera, Character& character) : camera_(camera), character_(character) {}
+
+void FieldFraming::OnLateFrame() {
+  const float inPlay = std::max(kLeastHalfHeight, kLeastHalfWidth / camera_->Aspect());
+  const float animalHeight = kBodyToFeet + kPiece - character_->body->LocalPosition().y;
+  const float risen = std::clamp(animalHeight / (2 * kAnimalShare), inPlay, inPlay * kMostPullBack);
+
+  const float rise = RiseOf(*character_);
+  camera_->orthographicSize = Lerp(inPlay, risen, rise);
+  const Vec3 playPlace{0, HeightToShow(0, kCatchShare, inPlay), 0};
+  const Vec3 risenPlace{character_->Object().Position().x, HeightToShow(-kBodyToFeet, kGroundShare, risen), 0};
+  Object().SetLocalPosition(Lerp(playPlace, risenPlace, rise));
+}
+
+}  // namespace field

@@ -1,0 +1,34 @@
+// The measures and the drawing order that the parts of the play field share. The catch height is 0.
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "engine/scene/SceneObject.h"
+
+namespace field {
+
+/// The play camera sees only this layer, and no other camera should.
+inline constexpr int kLayer = 8;
+
+/// The side of a segment and of a neck piece.
+inline constexpr float kPiece = 0.5f;
+/// A segment is caught up to this far to the side, and until it has fallen this far past the catch height.
+inline constexpr float kReach = 0.65f, kLateCatchDepth = 0.75f;
+/// A segment that has fallen this far is missed.
+inline constexpr float kMissDepth = 1;
+/// From the middle of the body's picture.
+inline constexpr float kBodyToCollar = 0.7f, kBodyToFeet = 0.95f;
+
+enum Order { kGuides, kGround, kNeck, kSwallow, kBody, kHead, kSegmentShadow, kSegmentRim, kSegment, kBurst, kWords };
+
+/// A drawable on a new child, on the field's layer.
+template <class T, class... Args>
+T& AddDrawable(SceneObject& parent, std::string name, Order order, Args&&... args) {
+  T& drawable = parent.AddChild(std::move(name)).Add<T>(std::forward<Args>(args)...);
+  drawable.layer = kLayer;
+  drawable.sortingOrder = order;
+  return drawable;
+}
+
+}  // namespace field

@@ -1,0 +1,150 @@
+#include "scenes/playfield/FieldPieces.h"
+
+#include "engine/render/Painter.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/Trigger.h"
+#include "gameplay/play/Ball.h"
+#include "gameplay/play/Character.h"
+#include "gameplay/play/CharacterAutoMove.h"
+#include "gameplay/play/CharacterScoreEffect.h"
+#include "gameplay/play/CharacterSkinController.h"
+#include "gameplay/play/NeckExpander.h"
+#include "scenes/kit/Style.h"
+#include "scenes/playfield/FieldLayout.h"
+#include "scenes/playfield/GradeLook.h"
+#include "themes/tm_DBTheme.h"
+
+namespace field {
+namespace {
+
+// A segment that is due rests on the crown of the head.
+constexpr float kHeadY = -0.58f;
+constexpr float kNeckTop = kHeadY - 0.45f;
+constexpr float kSegmentRadius = 0.09f;
+constexpr Rect kSegmentArea{Vec2(-kPiece / 2), Vec2(kPiece / 2)};
+
+class SegmentSprite : public SpriteRenderer {
+ public:
+  void Draw(Painter& painter, Pass) override {
+    painter.DrawRoundedSprite(sprite, kSegmentArea, Object().WorldMatrix(), color, kSegmentRadius);
+  }
+};
+
+/// A plate behind a segment's sprite that hides and flashes with it. The plates of a long note run together.
+class SegmentRim : public Drawable {
+ public:
+  SegmentRim(SpriteRenderer& sprite, float width, Color rimColor) : sprite_(sprite), width_(width) {
+    color = rimColor;
+  }
+
+  bool DrawsIn(Pass pass) const override { return pass == Pass::Blended && sprite_->IsEnabled(); }
+  void Draw(Painter& painter, Pass) override {
+    const Rect area{kSegmentArea.min - width_, kSegmentArea.max + width_};
+    painter.DrawRounded(area, Object().WorldMatrix(), color.WithAlpha(color.a * sprite_->color.a),
+                        {.radius = kSegmentRadius + width_});
+  }
+
+ private:
+  Ref<SpriteRenderer> sprite_;
+  float width_;
+};
+
+/// Makes a segment burst into crumbs of itself, whichever animal it is from.
+class CrumbsOfSegment : public Component {
+ public:
+  void OnEnable() override {
+    Object().Get<Ball>()->explodeParticle->sprite = tm_DBTheme::Instance()->GetCurrentTheme().m_Neck;
+  }
+};
+
+CharacterScoreEffect& BuildGradeEffects(SceneObject& root) {
+  auto& effects = root.Add<CharacterScoreEffect>();
+  for (const GradeLook& look : kGradeLooks) {
+    ParticleSystem& sparks = AddBurst(root, look.word, look.sparks);
+    sparks.sprite = Sprite::Load("art/icons/sparkle");
+    sparks.startColor = {look.color, colors::kWhite};
+    sparks.speed = {5, 8};
+    sparks.size = {0.26f, 0.46f};
+    effects.scoreEffectDatas.push_back({look.grade, sparks});
+  }
+  return effects;
+}
+
+void BuildFigure(Character& character) {
+  const ThemePack& pack = tm_DBTheme::Instance()->GetCurrentTheme();
+  SceneObject& figure = character.Object().AddChild("Figure");
+  const auto addPart = [&](const char* name, const Sprite& sprite, Order order, float y) -> SpriteRenderer& {
+    auto& part = AddDrawable<SpriteRenderer>(figure, name, order, sprite);
+    part.Object().SetLocalPosition({0, y, 0});
+    return part;
+  };
+
+  auto& skin = figure.Add<CharacterSkinController>();
+  skin.head = addPart("Head", pack.m_Head, kHead, kHeadY);
+  skin.body = addPart("Body", pack.m_Body, kBody, kNeckTop - kPiece - kBodyToCollar);
+  skin.neck = addPart("Neck", pack.m_Neck, kNeck, kNeckTop - kPiece / 2);
+  skin.neck->drawMode = DrawMode::Tiled;
+  skin.neckForEffect = addPart("NeckPiece", pack.m_Neck, kSwallow, kNeckTop - kPiece / 2);
+  skin.neckForEffect->SetEnabled(false);
+
+  auto& neck = figure.Add<NeckExpander>();
+  neck.upperNeckGroup = figure.AddChild("Swallows");
+  neck.neckTemplate = skin.neckForEffect;
+  neck.firstNeck = skin.neck;
+  neck.body = skin.body->Object();
+
+  character.charObj = figure;
+  character.body = neck.body;
+  character.skinController = skin;
+  character.neckExpander = neck;
+}
+
+}  // namespace
+
+ParticleSystem& AddBurst(SceneObject& parent, const char* name, int count) {
+  auto& burst = AddDrawable<ParticleSystem>(parent, name, kBurst);
+  burst.looping = burst.playOnEnable = false;
+  burst.worldSpace = true;
+  burst.duration = 0.1f;
+  burst.bursts = {{0, count}};
+  burst.shape = ParticleSystem::Shape::Circle;
+  burst.radius = 0.2f;
+  burst.lifetime = {0.3f, 0.5f};
+  burst.drag = 5;
+  burst.angle = {0, 360};
+  burst.spin = {-300, 300};
+  burst.sizeOverLife = {{0, 1}, {1, 0, Ease::InQuad}};
+  return burst;
+}
+
+Character& BuildCharacter(SceneObject& root) {
+  auto& character = root.Add<Character>();
+  // Its top is half a piece down, so a segment touches it just as its middle reaches the catch height.
+  const float height = kLateCatchDepth - kPiece;
+  root.Add<Trigger>(Vec3(2 * kReach - kPiece, height, 1), Vec3(0, -(kPiece + height) / 2, 0));
+  character.perfectAnchor = root.AddChild("CatchPoint");
+  character.scoreEffectPlayer = BuildGradeEffects(root);
+  character.characterAutoMove = root.Add<CharacterAutoMove>();
+  character.characterAutoMove->targetedCharacter = character;
+  BuildFigure(character);
+  return character;
+}
+
+void BuildSegment(SceneObject& root) {
+  root.tag = Ball::kTag;
+  auto& ball = root.Add<Ball>();
+  ball.collider = root.Add<Trigger>(Vec3(kPiece));
+  auto& sprite = AddDrawable<SegmentSprite>(root, "Sprite", kSegment);
+  ball.spriteRenderer = sprite;
+  AddDrawable<SegmentRim>(root, "Rim", kSegmentRim, sprite, 0.055f, colors::kWhite);
+  AddDrawable<SegmentRim>(root, "Shadow", kSegmentShadow, sprite, 0.095f, kit::kInk);
+
+  ParticleSystem& crumbs = AddBurst(root, "Crumbs", 7);
+  crumbs.speed = {3, 6};
+  crumbs.size = {0.12f, 0.22f};
+  crumbs.gravity = {0, -9, 0};
+  ball.explodeParticle = crumbs;
+  root.Add<CrumbsOfSegment>();
+}
+
+}  // namespace field

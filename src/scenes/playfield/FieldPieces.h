@@ -1,0 +1,15 @@
+// Builders of what moves on the play field.
+#pragma once
+
+class Character;
+class ParticleSystem;
+class SceneObject;
+
+namespace field {
+
+Character& BuildCharacter(SceneObject& root);
+void BuildSegment(SceneObject& root);
+/// A one-shot ring of particles that fly outwards and shrink away.
+ParticleSystem& AddBurst(SceneObject& parent, const char* name, int count);
+
+}  // namespace field

@@ -1,0 +1,87 @@
+#include "scenes/playfield/FieldScenery.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Painter.h"
+#include "gameplay/play/Character.h"
+#include "gameplay/play/PlatformController.h"
+#include "scenes/kit/Style.h"
+#include "scenes/playfield/FieldFraming.h"
+#include "scenes/playfield/FieldLayout.h"
+#include "themes/tm_DBTheme.h"
+
+namespace field {
+namespace {
+
+const Mat4 kWorld(1);
+constexpr float kShakeRoom = 0.5f;
+
+Rect Around(Vec2 center, Vec2 size) { return {center - size / 2.0f, center + size / 2.0f}; }
+
+}  // namespace
+
+Scenery::Scenery(Camera& camera, Character& character) : camera_(camera), character_(character) {}
+
+Rect Scenery::Seen() const {
+  const Vec2 size = Vec2(camera_->Aspect(), 1) * 2.0f * camera_->orthographicSize;
+  return Around(camera_->Object().Position(), size + 2 * kShakeRoom);
+}
+
+void LaneGuides::Draw(Painter& painter, Pass) {
+  using Line = PlatformController::Line;
+  constexpr float kMarkSize = 0.7f, kLineWidth = 0.03f, kFadeSpeed = 8;
+  const float strength = Clamp01(1 - kFadeSpeed * RiseOf(*character_));
+  if (strength == 0) return;
+  const auto white = [strength](float alpha) { return colors::kWhite.WithAlpha(alpha * strength); };
+  const Rect seen = Seen();
+
+  painter.DrawRect({{seen.min.x, -kMarkSize * 0.62f}, {seen.max.x, kMarkSize * 0.62f}}, kWorld,
+                   kit::kInk.WithAlpha(0.2f * strength));
+  for (int lane = 0; lane < int(Line::Count); ++lane) {
+    const float x = character_->startPosition.x + PlatformController::GetCorrespondingPosX(Line(lane));
+    // The lane that the animal would catch in lights up.
+    const float nearness = Clamp01(2 - 2 * std::abs(character_->Object().Position().x - x) / kReach);
+    painter.DrawRect({{x - kLineWidth / 2, kMarkSize / 2}, {x + kLineWidth / 2, seen.max.y}}, kWorld,
+                     white(Lerp(0.14f, 0.5f, nearness)));
+    painter.DrawRounded(Around({x, 0}, Vec2(kMarkSize)), kWorld, white(Lerp(0.45f, 0.95f, nearness)),
+                        {.radius = 0.19f, .outline = 0.045f});
+  }
+}
+
+void Ground::Draw(Painter& painter, Pass) {
+  constexpr float kEdge = 0.16f, kFootSink = 0.08f;
+  const Vec3 feet = character_->GetBodyPos() - Vec3(0, kBodyToFeet, 0);
+  DrawScale(painter, feet.y);
+
+  const Rect seen = Seen();
+  const float top = feet.y + kFootSink;
+  if (top < seen.min.y) return;
+  const ThemePack& pack = tm_DBTheme::Instance()->GetCurrentTheme();
+  painter.DrawRect({seen.min, {seen.max.x, top}}, kWorld, pack.m_Darkened);
+  painter.DrawRect({{seen.min.x, top - kEdge}, {seen.max.x, top}}, kWorld, pack.m_Highlight);
+}
+
+void Ground::DrawScale(Painter& painter, float groundY) {
+  constexpr int kLabelEvery = 5;
+  constexpr float kLabelSize = 40;
+  const Rect seen = Seen();
+  // The marks keep their size on the screen while the camera pulls back.
+  const float unit = camera_->orthographicSize / 1000;
+  const Color ink = colors::kWhite.WithAlpha(Lerp(0.4f, 0.9f, RiseOf(*character_)));
+
+  const int lowest = std::max(1, int(seen.min.y - groundY)), highest = int(seen.max.y - groundY);
+  std::erase_if(heightLabels_, [&](const auto& label) { return label.first < lowest || label.first > highest; });
+  for (int height = lowest; height <= highest; ++height) {
+    const Vec3 place{seen.min.x + kShakeRoom, groundY + float(height), 0};
+    const Mat4 matrix = glm::scale(glm::translate(kWorld, place), Vec3(unit));
+    const bool isLabelled = height % kLabelEvery == 0;
+    painter.DrawRect({{0, -2}, {isLabelled ? 36 : 18, 2}}, matrix, ink);
+    if (!isLabelled) continue;
+    const TextStyle style{.size = kLabelSize, .horizontal = HorizontalAlign::Left, .wrap = false};
+    const TextBlock& label = heightLabels_.try_emplace(height, fmt::format("{} m", height), style).first->second;
+    label.Draw(painter, matrix, {{46, -kLabelSize}, {300, kLabelSize}}, ink);
+  }
+}
+
+}  // namespace field

@@ -1,0 +1,155 @@
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "gameplay/play/Ball.h"
+#include "gameplay/play/CharacterAutoMove.h"
+#include "gameplay/play/CharacterSkinController.h"
+#include "gameplay/play/NeckExpander.h"
+#include "support/game/LevelTest.h"
+#include "themes/tm_DBTheme.h"
+
+namespace {
+
+using CatchingTest = LevelTest;
+
+TEST_F(CatchingTest, TheSidewaysDistanceDecidesPointsAndNeckAndTheNextLaneIsAMiss) {
+  struct Case {
+    float x;
+    int points;
+    float growth;
+  };
+  StartChart({{1}, {2}, {3}, {4}, {5}, {6}, {30}});
+  double due = 0;
+  for (const auto [x, points, growth] :
+       {Case{0.19f, 4, 0.5f}, {-0.21f, 2, 0.25f}, {0.39f, 2, 0.25f}, {0.41f, 1, 0.125f}, {-0.64f, 1, 0.125f}}) {
+    SCOPED_TRACE(x);
+    const int score = Animal().score;
+    const Bounds neck = Animal().neckExpander->firstNeck->WorldBounds();
+    const float body = Animal().GetBodyPos().y;
+    DragTo(x);
+    PlayTo(++due + 0.1);
+
+    const Bounds grown = Animal().neckExpander->firstNeck->WorldBounds();
+    EXPECT_EQ(Animal().score - score, points);
+    EXPECT_NEAR(grown.max.y, neck.max.y, 1e-4);
+    EXPECT_NEAR(grown.min.y, neck.min.y - growth, 1e-4);
+    EXPECT_NEAR(Animal().GetBodyPos().y, body - growth, 1e-4);
+  }
+  EXPECT_FLOAT_EQ(Animal().GetScoreTypePercentage(ScoreType::Amazing), 40);
+
+  DragTo(1);
+  Play("until lives 1 2\nuntil catches 5 0");
+}
+
+TEST_F(CatchingTest, ACatchHappensInTheFrameInWhichItsNoteIsDue) {
+  std::vector<double> clocks;
+  StartChart({{1.005}, {2.005, 2, 0.25}, {30}});
+  Loop().onCatch.Connect(*this, [&](const Ball&, ScoreType) { clocks.push_back(ThePlayer().playerTime); });
+  PlayTo(3);
+
+  const std::vector<double> due{1.005, 2.005, 2.105, 2.205};
+  ASSERT_EQ(clocks.size(), due.size());
+  for (std::size_t i = 0; i < due.size(); ++i) EXPECT_NEAR(clocks[i], due[i] + kFrame / 2, kFrame / 2);
+}
+
+TEST_F(CatchingTest, EverySegmentStandsWhereItsTimeSaysAtTheEndOfEveryFrame) {
+  StartChart({{0.5}, {1.3}, {2.1}, {3.7}, {4.4}, {6}});
+  int checked = 0;
+  const auto check = [&] {
+    for (const auto& ball : Spawner().ballList) {
+      const double ahead = ball->timeAppear - ThePlayer().playerTime;
+      ASSERT_NEAR(ball->Object().Position().y, ahead * 5, 1e-3);
+      ASSERT_LT(ahead, 3);
+      ++checked;
+    }
+  };
+  // Uneven frames, and far enough for segments to come from the pool a second time at another speed.
+  for (int frame = 0; frame < 2000 && Loop().CurrentRun().pass < 3; ++frame) {
+    playtest->Frame(frame % 50 == 49 ? 0.5 : 0.004 * (1 + frame % 7));
+    check();
+  }
+  EXPECT_EQ(Loop().CurrentRun().catches, 12);
+  EXPECT_GT(checked, 500);
+}
+
+TEST_F(CatchingTest, TheDragIsRelativeStopsAtTheEdgeAndTurnsTheAnimal) {
+  StartChart({{30}});
+  const auto x = [] { return Animal().Object().Position().x; };
+  const auto facesLeft = [] { return Animal().charObj->ToWorld({1, 0, 0}).x < Animal().Object().Position().x; };
+
+  Play("down 20 300\nmove 30 300\nmove 102 300");
+  EXPECT_NEAR(x(), 0.7, 1e-4);
+  Play("move 700 300");
+  EXPECT_FLOAT_EQ(x(), 2.5);
+  Play("move 695 300");
+  EXPECT_LT(x(), 2.5);
+  EXPECT_FALSE(facesLeft());
+  Play("move 628 300\nup");
+  EXPECT_NEAR(x(), 1.8, 1e-4);
+  EXPECT_TRUE(facesLeft());
+
+  Play("pause\nresume\ndown 300 900\nmove 310 900\nmove 100 900\nup");
+  EXPECT_NEAR(x(), 1.8, 1e-4);
+}
+
+TEST_F(CatchingTest, LanesAndHeadFitEveryScreenAndNotesAreSeenInTime) {
+  for (const glm::ivec2 size : {glm::ivec2{720, 1280}, {1080, 2340}, {768, 1024}}) {
+    options.device.screenSize = size;
+    LaunchGame();
+    StartChart({{30}});
+    DragTo(3);
+    Wait(1);
+    const Camera& camera = *ThePlayer().gameCamera;
+    EXPECT_LE(camera.WorldToScreen(Animal().skinController->head->WorldBounds().max).x, size.x + 1);
+    EXPECT_NEAR(camera.WorldToScreen(Vec3(0)).y, size.y / 3.0, 1);
+    EXPECT_LT(camera.WorldToScreen({0, 1.2 * 5, 0}).y, size.y * 0.9);
+  }
+}
+
+TEST_F(CatchingTest, ANewPackDressesTheAnimalItsSegmentsAndTheSky) {
+  LaunchGame();
+  tm_DBTheme::Instance()->SetTheme(CharacterName::Zebra);
+  const ThemePack& zebra = tm_DBTheme::Instance()->GetCurrentTheme();
+  StartChart({{0.5}, {30}});
+  Frames();
+  EXPECT_EQ(Animal().skinController->head->sprite, zebra.m_Head);
+  EXPECT_EQ(Spawner().ballList.at(0)->spriteRenderer->sprite, zebra.m_Neck);
+  EXPECT_EQ(ThePlayer().gameCamera->backgroundColor, zebra.m_MainBackground);
+}
+
+TEST_F(CatchingTest, AutomaticPlayAimsByItsWeights) {
+  StartChart({{1, 0}, {2, 4}, {3, 1}, {4, 3}, {30}});
+  CharacterAutoMove& automatic = *Animal().characterAutoMove;
+  automatic._enabled = true;
+  PlayTo(1.99);
+  automatic.autoMoveParams.itsOKRate = 1;
+  PlayTo(2.1);
+  EXPECT_EQ(Animal().perfectCount, 2);
+  PlayTo(3.1);
+  EXPECT_EQ(Animal().itsOKCount, 1);
+  automatic.autoMoveParams = {.ohNoRate = 1};
+  Play("until lives 1 30");
+}
+
+TEST_F(CatchingTest, TheOpponentScheduleAppliesARowOncePerIntervalWhileItsConditionHolds) {
+  LaunchGame();
+  CharacterAutoMove& automatic = *Animal().characterAutoMove;
+  EXPECT_FALSE(automatic.autoMoveUpdateDatas.empty());
+  AIParamData row{.Condition = "Update_Lower", .StartUpdateTime = 10, .EndUpdateTime = 20, .UpdateInterval = 5};
+  row.PerfectRate = 1;
+  automatic.autoMoveUpdateDatas = {{row}};
+  auto& opponent = NewObject().Add<Character>();
+
+  struct Step {
+    float time;
+    int opponentScore;
+    float rate;
+  };
+  for (const auto [time, score, rate] : {Step{9, 5, 0}, {10, 5, 1}, {14, 5, 1}, {15, 0, 1}, {16, 5, 1}, {20, 5, 2}, {25, 5, 2}}) {
+    opponent.score = score;
+    automatic.UpdateGameTime(time);
+    automatic.UpdateAutoMoveParams(opponent);
+    EXPECT_EQ(automatic.autoMoveParams.perfectRate, rate) << time;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,177 @@
+#include "engine/audio/AudioSource.h"
+#include "engine/device/Preferences.h"
+#include "engine/core/JsonValue.h"
+#include "framework/gui/GUIManager.h"
+#include "framework/sound/SoundManager.h"
+#include "framework/startup/GSystem.h"
+#include "gameplay/play/Ball.h"
+#include "gameplay/play/NeckExpander.h"
+#include "support/game/LevelTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class RunTest : public LevelTest {
+ protected:
+  static DinoUserData& Progress() { return *GSystem::instance()->dinoUserData; }
+  static AudioSource& Music() { return *SoundManager::instance()->GetAudioSource(0); }
+  static std::unique_ptr<DinoUserData> Stored() {
+    return DinoUserData::LoadData<DinoUserData>(GSystem::kDinoUserDataKey);
+  }
+  static std::vector<float> TimesInPlay() {
+    std::vector<float> times;
+    for (const auto& ball : Spawner().ballList) times.push_back(ball->timeAppear);
+    return times;
+  }
+  bool HasButton(const char* name) const {
+    const JsonValue buttons = playtest->Read("buttons");
+    return std::ranges::count(buttons.Items(), JsonValue(name)) > 0;
+  }
+  void MissAndContinue() { Play("until buttons Continue\ntap Continue\nuntil player Started 0.1"); }
+};
+
+TEST_F(RunTest, TheThirdMissEndsTheRunAndItsScoreAndCoinsAreSavedAtOnce) {
+  StartChart({{0.5, 2, 1.35}, {3, 0}, {6, 0}, {9, 0, 0.5}, {30}});
+  std::vector<int> ended;
+  Loop().onRunEnded.Connect(*this, [&](const LevelAsset& level, const Gameplay::Run& run) {
+    ended.insert(ended.end(), {level.ID, run.score, run.coins});
+  });
+
+  Play("until screens 31\nwait 1.2");
+  EXPECT_FALSE(HasButton("Continue"));
+  Play("wait 0.2");
+  EXPECT_TRUE(Reads("It's Okay") && Reads("x 1") && Reads("56"));
+  MissAndContinue();
+  Play("until screens 31\nuntil buttons Continue");
+  EXPECT_TRUE(Reads("It's OK To Not Be OK") && Reads("x 0"));
+  MissAndContinue();
+
+  // One long frame carries several segments over the dead line; they are one miss.
+  PlayTo(8.9);
+  Play("hitch 1\nuntil player Finished 0\nuntil lives -1 0");
+  EXPECT_EQ(Stored()->GetSongScore(1), 56);
+  EXPECT_EQ(Stored()->coin(), 5);
+  EXPECT_EQ(Stored()->m_LastSongPlayed, 1);
+
+  Play("pause\nresume\nuntil screens 2 1.3");
+  EXPECT_FALSE(HasButton("Home"));
+  Play("until buttons Home 2.1\nwait 2");
+  EXPECT_TRUE(Reads("New best!"));
+  EXPECT_NEAR(Animal().GetBodyPos().y, 0, 1e-3);
+  EXPECT_THAT(ended, ElementsAre(1, 56, 5));
+  EXPECT_EQ(Progress().coin(), 5);
+
+  Play("tap Home\nuntil player Prepare 0\nuntil lives 2 0\nuntil score 0 0");
+  EXPECT_EQ(Animal().neckExpander->GetCurrentNeckCount(), 1);
+  EXPECT_EQ(Animal().charObj->LocalPosition(), Vec3(0));
+}
+
+TEST_F(RunTest, ARunWithoutACatchIsUnrankedAndKeepsTheBestScore) {
+  LaunchGame();
+  Progress().SetSongScore(1, 77);
+  StartChart({{1, 0}, {30}});
+  ThePlayer().life = 0;
+  Play("until texts Unranked");
+  EXPECT_TRUE(Reads("77"));
+  EXPECT_FALSE(Reads("New best!"));
+  EXPECT_EQ(Stored()->GetSongScore(1), 77);
+}
+
+TEST_F(RunTest, AMissClearsTheNearNotesAndContinuingRestartsAllTheRest) {
+  StartChart({{1, 0}, {2}, {3.5}, {3.75}, {4}, {30}});
+  Play("until buttons Continue");
+  EXPECT_THAT(TimesInPlay(), ElementsAre(3.75f, 4.0f));
+  MissAndContinue();
+  PlayTo(4.1);
+  EXPECT_EQ(Loop().CurrentRun().catches, 2);
+}
+
+TEST_F(RunTest, MissingTheLastNoteOfAPassLeavesTheNextPassWhole) {
+  StartChart({{0.5}, {1}, {4, 0}});
+  MissAndContinue();
+  EXPECT_EQ(Loop().CurrentRun().pass, 2);
+  Play("until catches 4 5\nuntil lives 1 0");
+}
+
+TEST_F(RunTest, EachPassIsFasterAndIsAnnounced) {
+  StartChart({{1}});
+  std::vector<int> passes;
+  Loop().onPassStarted.Connect(*this, [&](int pass) { passes.push_back(pass); });
+  Play("until pass 4\nwait 2.1");
+  EXPECT_THAT(passes, ElementsAre(2, 3, 4));
+  EXPECT_TRUE(Reads("Speed Up!\n(x1.6)"));
+  EXPECT_TRUE(Reads("192"));
+}
+
+TEST_F(RunTest, PausingHoldsEverythingAndResumingSparesTheFourOldestSegments) {
+  StartChart({{1, 0}, {1.2, 0}, {1.4, 0}, {1.6, 0}, {1.8}, {2}, {30}});
+  PlayTo(-0.1);
+  EXPECT_FALSE(HasButton("Pause"));
+  PlayTo(0.5);
+  Play("tap Pause\nuntil screens 8 1");
+  const JsonValue clock = playtest->Read("clock"), heights = playtest->Read("segments");
+  Play("back\nwait 2");
+  EXPECT_EQ(playtest->Read("clock"), clock);
+  EXPECT_EQ(playtest->Read("segments"), heights);
+  EXPECT_FALSE(Music().IsPlaying());
+
+  Play("tap Resume");
+  EXPECT_THAT(TimesInPlay(), ElementsAre(1.8f, 2.0f));
+  Play("until catches 2 2\nuntil lives 2 0");
+}
+
+TEST_F(RunTest, ResumingDuringTheLeadInIsSilentUntilTheMusicIsDue) {
+  StartChart({{30}});
+  Play("wait 0.3\npause\nresume\nwait 0.3\ntap Resume");
+  PlayTo(-0.1);
+  EXPECT_FALSE(Music().IsPlaying());
+  PlayTo(0.1);
+  EXPECT_TRUE(Music().IsPlaying());
+}
+
+TEST_F(RunTest, NothingOfAnAbandonedRunReachesIntoTheNext) {
+  WriteAsset("settings/play.json", R"({"MC_MOVE_SCALE_X": 2.5, "NOTE_DROP_SPEED": 5, "OFFSET_START_ROAD": 0.5,
+                                       "REMOVE_WHEN_DIE_TIME": 2.5})");
+  StartChart({{0.2}, {0.5, 0}, {30}});
+  Play("until player Paused\nwait 0.1");
+  Loop().OnHomeButton();
+  GUIManager::instance()->HideGUI(GUIName::GUI_UITouchToContinue);
+  EXPECT_EQ(Stored()->GetSongScore(1), 0);
+
+  // The miss's clearing and both fades would fall due in the first second of this run.
+  StartChart({{1}, {1.5}, {30}});
+  PlayTo(2);
+  Play("until catches 2 0\nuntil score 8 0\nuntil lives 2 0");
+  EXPECT_TRUE(Music().IsPlaying());
+  EXPECT_EQ(Music().volume, 1);
+}
+
+TEST_F(RunTest, ALevelThatCannotBePlayedIsRefusedAndNothingIsRecorded) {
+  LaunchGame();
+  for (const std::string& text : {std::string("{"), Chart({}), Chart({{-1}}), Chart({{1, 2, 20'000}})}) {
+    Levels().currentLevel.textAsset.text = text;
+    Levels().StartLevel();
+    Play("until texts \"cannot be played\" 1\nwait 0.3\ntap OK\nwait 0.3\nuntil player Prepare 0");
+    EXPECT_FALSE(Shows(GUIName::GUI_UIMainGameHandler));
+    EXPECT_EQ(Progress().m_LastSongPlayed, 0);
+  }
+}
+
+TEST_F(RunTest, TheNextLaunchOpensOnTheLevelPlayedLastUnlessItIsNotPacked) {
+  LaunchGame();
+  Play("song 3");
+  StartLevel();
+  Loop().OnHomeButton();
+  LaunchGame();
+  Play("until level 3 0");
+
+  Levels().currentLevel.ID = 9000;
+  StartChart({{0.5}, {30}});
+  Play("until catches 1");
+  Loop().OnHomeButton();
+  LaunchGame();
+  Play("until level 1 0");
+}
+
+}  // namespace

@@ -1,0 +1,136 @@
+// The commands and state fields of play itself.
+
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/EnumName.h"
+#include "engine/core/Json.h"
+#include "engine/core/NumberText.h"
+#include "engine/device/Device.h"
+#include "engine/device/Files.h"
+#include "engine/device/Input.h"
+#include "framework/startup/GSystem.h"
+#include "gameplay/level/LevelGenerator.h"
+#include "gameplay/level/LevelManager.h"
+#include "gameplay/play/Ball.h"
+#include "gameplay/play/Character.h"
+#include "gameplay/play/GamePlayConstant.h"
+#include "gameplay/play/Gameplay.h"
+#include "gameplay/play/PlatformController.h"
+#include "gameplay/play/Player.h"
+#include "playtest/Commands.h"
+
+namespace {
+
+LevelManager& Levels() { return *LevelManager::Instance(); }
+Gameplay& Play() { return *Levels().gameplay; }
+
+/// Drags under each next segment with real touches. It lifts whenever play stops, so that buttons can be tapped.
+class FollowingFinger {
+ public:
+  void Switch(bool on) {
+    on_ = on;
+    if (!on) Lift();
+  }
+
+  void BeforeFrame() {
+    if (!on_ || !Play().player->IsStarted()) return Lift();
+    const Character& character = *Play().player->mainCharater;
+    const float x = character.Object().Position().x;
+    if (framesDown_ < kFramesToTakeHold) return TakeHold(x);
+    if (const Ball* next = Play().platform->NextBallOf(character)) {
+      Input::Current().FingerMove(Above(next->Object().Position().x));
+    }
+  }
+
+ private:
+  static constexpr int kFramesToTakeHold = 2;
+
+  /// The place on the screen that stands for this place of the character.
+  static Vec2 Above(float x) {
+    const Vec2 share{0.5f + x / GamePlayConstant::Instance()->TOUCH_MOVE_X_FACTOR, 0.2f};
+    return share * Device::Current().ScreenSize();
+  }
+
+  // A drag's first step moves nothing, so it is spent on getting to where the character is.
+  void TakeHold(float x) {
+    constexpr Vec2 kRunUp{0, 10};
+    framesDown_++ == 0 ? Input::Current().FingerDown(Above(x) - kRunUp) : Input::Current().FingerMove(Above(x));
+  }
+
+  void Lift() {
+    if (std::exchange(framesDown_, 0) > 0) Input::Current().FingerUp();
+  }
+
+  bool on_ = false;
+  int framesDown_ = 0;
+};
+
+/// Start-up ends by choosing a level, so a script's choice comes after it.
+void FinishStartUp(Playtest& playtest) {
+  constexpr int kMostFrames = 10'000;
+  for (int frame = 0; frame < kMostFrames && !Levels().IsFirstLoadingDone(); ++frame) playtest.Frame();
+}
+
+void ChooseSong(int id) {
+  const auto& levels = Levels().GetLevels();
+  const auto level = std::ranges::find(levels, id, &LevelAsset::ID);
+  if (level == levels.end()) throw PlaytestFailure("there is no such song");
+  GSystem::instance()->dinoUserData->Unlock(*level);
+  Levels().OnSongSelected(*level);
+}
+
+std::string BytesOf(const std::string& path) {
+  auto bytes = ReadFile(path);
+  if (!bytes) throw PlaytestFailure(bytes.Error());
+  return std::move(*bytes);
+}
+
+void ReplaceLevelFiles(const Arguments& arguments) {
+  LevelAsset& level = Levels().currentLevel;
+  level.textAsset.text = BytesOf(arguments.Word(0));
+  if (arguments.words.size() > 1) {
+    const auto music = AudioClip::Decode(BytesOf(arguments.Word(1)));
+    if (!music) throw PlaytestFailure(music.Error());
+    level.audio = *music;
+  }
+  std::ranges::replace_if(
+      Levels().levelGenerator->levelAssets, [&](const LevelAsset& packed) { return packed.ID == level.ID; }, level);
+}
+
+JsonValue SegmentHeights() {
+  JsonValue::Array heights;
+  for (const auto& ball : Play().platform->ballList) heights.emplace_back(ball->Object().Position().y);
+  return heights;
+}
+
+}  // namespace
+
+void AddGameCommands(Playtest& playtest) {
+  const auto finger = std::make_shared<FollowingFinger>();
+  playtest.beforeFrame.Connect(playtest, [finger] { finger->BeforeFrame(); });
+  playtest.AddCommand("follow", [finger](const Arguments& arguments) {
+    const std::string& word = arguments.Word(0);
+    if (word != "on" && word != "off") throw PlaytestFailure("it is either on or off");
+    finger->Switch(word == "on");
+  });
+  playtest.AddCommand("song", [&playtest](const Arguments& arguments) {
+    FinishStartUp(playtest);
+    ChooseSong(ParseInt(arguments.Word(0)).value_or(0));
+  });
+  playtest.AddCommand("level", [&playtest](const Arguments& arguments) {
+    FinishStartUp(playtest);
+    ReplaceLevelFiles(arguments);
+  });
+
+  playtest.AddField("player", [] { return EnumName(Play().player->GetPlayerState()); });
+  playtest.AddField("clock", [] { return Play().player->playerTime; });
+  playtest.AddField("speed", [] { return Play().speedMultiplier; });
+  playtest.AddField("pass", [] { return Play().CurrentRun().pass; });
+  playtest.AddField("level", [] { return Levels().currentLevel.ID; });
+  playtest.AddField("score", [] { return Play().player->mainCharater->GetScore(); });
+  playtest.AddField("catches", [] { return Play().CurrentRun().catches; });
+  playtest.AddField("lives", [] { return Play().player->GetLife(); });
+  playtest.AddField("segments", SegmentHeights);
+  playtest.AddField("coins", [] { return GSystem::instance()->dinoUserData->coin(); });
+  playtest.AddField("diamonds", [] { return GSystem::instance()->userData->curDiamond(); });
+}
