@@ -5,11 +5,11 @@
 #include "catalogue/tools/ContentToolManager.h"
 #include "engine/core/Json.h"
 #include "framework/config/ConfigManager.h"
+#include "framework/localization/LocalizeDataCollection.h"
+#include "framework/localization/LocalizeManager.h"
 #include "gameplay/rules/AIParamCollection.h"
 #include "gameplay/rules/PatternTables.h"
 #include "gameplay/rules/StarConditionData.h"
-#include "framework/localization/LocalizeDataCollection.h"
-#include "framework/localization/LocalizeManager.h"
 
 using RUverevave::Config::ConfigData;
 
@@ -45,9 +45,12 @@ struct TableSettings {
 std::vector<ConfigData> ShippedTables() {
   std::vector<ConfigData> tables(ConfigName::kFirstWithoutId);
   tables[ConfigName::CONFIG_SongData] = ConfigData::Of<SongDataCollection>("SongData");
-  tables[ConfigName::CONFIG_PatternData_Easy] = ConfigData::Of<PatternData_EasyCollection>("PatternData_Easy");
-  tables[ConfigName::CONFIG_PatternData_Medium] = ConfigData::Of<PatternData_MediumCollection>("PatternData_Medium");
-  tables[ConfigName::CONFIG_PatternData_Hard] = ConfigData::Of<PatternData_HardCollection>("PatternData_Hard");
+  tables[ConfigName::CONFIG_PatternData_Easy] =
+      ConfigData::Of<PatternData_EasyCollection>("PatternData_Easy");
+  tables[ConfigName::CONFIG_PatternData_Medium] =
+      ConfigData::Of<PatternData_MediumCollection>("PatternData_Medium");
+  tables[ConfigName::CONFIG_PatternData_Hard] =
+      ConfigData::Of<PatternData_HardCollection>("PatternData_Hard");
   tables[ConfigName::CONFIG_LocalizeData] = ConfigData::Of<LocalizeDataCollection>("Localize");
 
   tables.push_back(ConfigData::Of<GenresCollection>("Genres"));

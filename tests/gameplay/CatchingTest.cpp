@@ -19,8 +19,11 @@ TEST_F(CatchingTest, TheSidewaysDistanceDecidesPointsAndNeckAndTheNextLaneIsAMis
   };
   StartChart({{1}, {2}, {3}, {4}, {5}, {6}, {30}});
   double due = 0;
-  for (const auto [x, points, growth] :
-       {Case{0.19f, 4, 0.5f}, {-0.21f, 2, 0.25f}, {0.39f, 2, 0.25f}, {0.41f, 1, 0.125f}, {-0.64f, 1, 0.125f}}) {
+  for (const auto [x, points, growth] : {Case{0.19f, 4, 0.5f},
+                                         {-0.21f, 2, 0.25f},
+                                         {0.39f, 2, 0.25f},
+                                         {0.41f, 1, 0.125f},
+                                         {-0.64f, 1, 0.125f}}) {
     SCOPED_TRACE(x);
     const int score = Animal().score;
     const Bounds neck = Animal().neckExpander->firstNeck->WorldBounds();
@@ -74,9 +77,11 @@ TEST_F(CatchingTest, EverySegmentStandsWhereItsTimeSaysAtTheEndOfEveryFrame) {
 TEST_F(CatchingTest, TheDragIsRelativeStopsAtTheEdgeAndTurnsTheAnimal) {
   StartChart({{30}});
   const auto x = [] { return Animal().Object().Position().x; };
-  const auto facesLeft = [] { return Animal().charObj->ToWorld({1, 0, 0}).x < Animal().Object().Position().x; };
+  const auto facesLeft = [] {
+    return Animal().charObj->ToWorld({1, 0, 0}).x < Animal().Object().Position().x;
+  };
 
-  Play("down 20 300\nmove 30 300\nmove 102 300");
+  Play("down 20 300\nmove 25 300\nmove 30 300\nmove 102 300");
   EXPECT_NEAR(x(), 0.7, 1e-4);
   Play("move 700 300");
   EXPECT_FLOAT_EQ(x(), 2.5);
@@ -87,7 +92,7 @@ TEST_F(CatchingTest, TheDragIsRelativeStopsAtTheEdgeAndTurnsTheAnimal) {
   EXPECT_NEAR(x(), 1.8, 1e-4);
   EXPECT_TRUE(facesLeft());
 
-  Play("pause\nresume\ndown 300 900\nmove 310 900\nmove 100 900\nup");
+  Play("pause\nresume\ndown 300 900\nmove 305 900\nmove 310 900\nmove 100 900\nup");
   EXPECT_NEAR(x(), 1.8, 1e-4);
 }
 
@@ -134,7 +139,8 @@ TEST_F(CatchingTest, TheOpponentScheduleAppliesARowOncePerIntervalWhileItsCondit
   LaunchGame();
   CharacterAutoMove& automatic = *Animal().characterAutoMove;
   EXPECT_FALSE(automatic.autoMoveUpdateDatas.empty());
-  AIParamData row{.Condition = "Update_Lower", .StartUpdateTime = 10, .EndUpdateTime = 20, .UpdateInterval = 5};
+  AIParamData row{
+      .Condition = "Update_Lower", .StartUpdateTime = 10, .EndUpdateTime = 20, .UpdateInterval = 5};
   row.PerfectRate = 1;
   automatic.autoMoveUpdateDatas = {{row}};
   auto& opponent = NewObject().Add<Character>();
@@ -144,7 +150,8 @@ TEST_F(CatchingTest, TheOpponentScheduleAppliesARowOncePerIntervalWhileItsCondit
     int opponentScore;
     float rate;
   };
-  for (const auto [time, score, rate] : {Step{9, 5, 0}, {10, 5, 1}, {14, 5, 1}, {15, 0, 1}, {16, 5, 1}, {20, 5, 2}, {25, 5, 2}}) {
+  for (const auto [time, score, rate] :
+       {Step{9, 5, 0}, {10, 5, 1}, {14, 5, 1}, {15, 0, 1}, {16, 5, 1}, {20, 5, 2}, {25, 5, 2}}) {
     opponent.score = score;
     automatic.UpdateGameTime(time);
     automatic.UpdateAutoMoveParams(opponent);

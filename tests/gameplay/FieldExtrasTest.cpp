@@ -1,9 +1,9 @@
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/OnsetAnalyzer.h"
 #include "engine/motion/AnimationPlayer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "gameplay/analysis/NoteGeneratorBase.h"
-#include "gameplay/analysis/OnsetAnalyzer.h"
 #include "gameplay/play/BallStart.h"
 #include "gameplay/play/CamerasController.h"
 #include "gameplay/play/Obstacle.h"
@@ -54,17 +54,20 @@ TEST_F(FieldExtrasTest, TheNoteGeneratorFindsWhereTonesBegin) {
   const std::vector<float> starts{0.3f, 0.75f, 1.6f};
   std::vector<float> samples(2 * kRate);
   for (const float start : starts) {
-    for (int i = 0; i < kRate / 3; ++i) samples[int(start * kRate) + i] = std::sin(0.1f * i) * std::exp(-20.0f * i / kRate);
+    for (int i = 0; i < kRate / 3; ++i)
+      samples[int(start * kRate) + i] = std::sin(0.1f * i) * std::exp(-20.0f * i / kRate);
   }
   auto& generator = NewObject().Add<NoteGeneratorBase>();
   generator.analyzer = generator.Object().Add<OnsetAnalyzer>();
 
   std::string error;
-  generator.GetNoteData(AudioClip::FromSamples({}, 1, kRate, "Hush"), {}, [&](const auto& text) { error = text; });
+  generator.GetNoteData(AudioClip::FromSamples({}, 1, kRate, "Hush"), {},
+                        [&](const auto& text) { error = text; });
   EXPECT_EQ(error, "Clip is null: Hush");
 
   std::vector<float> found;
-  generator.GetNoteData(AudioClip::FromSamples(samples, 1, kRate), [&](const auto&, const auto& times) { found = times; });
+  generator.GetNoteData(AudioClip::FromSamples(samples, 1, kRate),
+                        [&](const auto&, const auto& times) { found = times; });
   Wait(0.2);
   EXPECT_THAT(found, testing::Pointwise(testing::FloatNear(0.02f), starts));
 }

@@ -40,7 +40,8 @@ class MusicSyncTest : public LevelTest {
       const double time = double(i) / kOutputChannels / kOutputRate;
       if (time - std::exchange(lastLoud, time) < 0.1) continue;
       const double offBy = std::remainder(clockAtStart + time * speed, kClickPeriod) / speed;
-      EXPECT_LE(std::abs(offBy), kFrame + double(Audio::Current().BufferFrames()) / kOutputRate) << "at " << time;
+      EXPECT_LE(std::abs(offBy), kFrame + double(Audio::Current().BufferFrames()) / kOutputRate)
+          << "at " << time;
       ++clicks;
     }
     EXPECT_GE(clicks, 2);

@@ -19,7 +19,8 @@ TEST(PatternDataTest, ReadsWavesAndStopsAtTheFirstFaultyLine) {
   ASSERT_EQ(pattern.numberOfWaves, 2);
   EXPECT_FALSE(pattern.error);
   EXPECT_EQ(pattern.configDatas[0].noteID, 12);
-  EXPECT_THAT(pattern.configDatas[0].locations, ElementsAre(LevelData::Location::A1, LevelData::Location::D4));
+  EXPECT_THAT(pattern.configDatas[0].locations,
+              ElementsAre(LevelData::Location::A1, LevelData::Location::D4));
   EXPECT_EQ(int(pattern.configDatas[0].directions[1]), 12);
 
   for (const auto& [line, error] : std::vector<std::pair<std::string, std::string>>{
@@ -41,7 +42,8 @@ TEST_F(RulesTest, EachTableIsAsStrictAsItsFormatSays) {
   EXPECT_TRUE(PatternData_EasyCollection::LoadDataFromText("h\nh\na,1,2,3,4,5\n\nb,1,2,3,4,5"));
   EXPECT_FALSE(PatternData_EasyCollection::LoadDataFromText("h\r\nh\r\na,1,2,3,4,5\r\n\r\nb,1,2,3,4,5"));
 
-  const auto opponents = AIParamCollection::LoadDataFromText("h\r\nh\r\n\r\nUpdate_Lower,x,60,5,0.1,0.2,0,0,0,7\r\n");
+  const auto opponents =
+      AIParamCollection::LoadDataFromText("h\r\nh\r\n\r\nUpdate_Lower,x,60,5,0.1,0.2,0,0,0,7\r\n");
   ASSERT_TRUE(opponents);
   EXPECT_EQ(opponents->at(0)->StartUpdateTime, 0);
   EXPECT_EQ(opponents->at(0)->AmazingRate, 0.2f);
@@ -68,7 +70,9 @@ TEST_F(RulesTest, AStarConditionShowsItsAmountProgressAndStar) {
 TEST_F(RulesTest, StarsAreRevealedOneAfterAnother) {
   auto& group = NewObject().Add<StarGroup>();
   group.listStarActive = {NewObject(), NewObject(), NewObject()};
-  const auto lit = [&] { return std::ranges::count_if(group.listStarActive, [](auto& star) { return star->IsActive(); }); };
+  const auto lit = [&] {
+    return std::ranges::count_if(group.listStarActive, [](auto& star) { return star->IsActive(); });
+  };
   group.StartRoutine(group.SetupStarActiveWithAnim(2));
   EXPECT_EQ(lit(), 0);
   Wait(0.3);

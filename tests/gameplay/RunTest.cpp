@@ -1,6 +1,6 @@
 #include "engine/audio/AudioSource.h"
-#include "engine/device/Preferences.h"
 #include "engine/core/JsonValue.h"
+#include "engine/device/Preferences.h"
 #include "framework/gui/GUIManager.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/startup/GSystem.h"

@@ -1,6 +1,5 @@
 // The commands and state fields of play itself.
 
-
 #include "engine/audio/AudioClip.h"
 #include "engine/core/EnumName.h"
 #include "engine/core/Json.h"
@@ -24,7 +23,8 @@ namespace {
 LevelManager& Levels() { return *LevelManager::Instance(); }
 Gameplay& Play() { return *Levels().gameplay; }
 
-/// Drags under each next segment with real touches. It lifts whenever play stops, so that buttons can be tapped.
+/// Drags under each next segment with real touches. It lifts whenever play stops, so that buttons can be
+/// tapped.
 class FollowingFinger {
  public:
   void Switch(bool on) {
@@ -34,28 +34,24 @@ class FollowingFinger {
 
   void BeforeFrame() {
     if (!on_ || !Play().player->IsStarted()) return Lift();
-    const Character& character = *Play().player->mainCharater;
-    const float x = character.Object().Position().x;
-    if (framesDown_ < kFramesToTakeHold) return TakeHold(x);
-    if (const Ball* next = Play().platform->NextBallOf(character)) {
-      Input::Current().FingerMove(Above(next->Object().Position().x));
+    const Vec2 screen = Device::Current().ScreenSize();
+    if (framesDown_++ == 0) {
+      place_ = screen * Vec2(0.5f, 0.2f);
+      return Input::Current().FingerDown(place_);
     }
+    const Character& character = *Play().player->mainCharater;
+    if (framesDown_ <= kFramesToTakeHold) {
+      place_.y += 1;
+    } else if (const Ball* next = Play().platform->NextBallOf(character)) {
+      const float way = next->Object().Position().x - character.Object().Position().x;
+      place_.x += way / GamePlayConstant::Instance()->TOUCH_MOVE_X_FACTOR * screen.x;
+    }
+    Input::Current().FingerMove(place_);
   }
 
  private:
-  static constexpr int kFramesToTakeHold = 2;
-
-  /// The place on the screen that stands for this place of the character.
-  static Vec2 Above(float x) {
-    const Vec2 share{0.5f + x / GamePlayConstant::Instance()->TOUCH_MOVE_X_FACTOR, 0.2f};
-    return share * Device::Current().ScreenSize();
-  }
-
-  // A drag's first step moves nothing, so it is spent on getting to where the character is.
-  void TakeHold(float x) {
-    constexpr Vec2 kRunUp{0, 10};
-    framesDown_++ == 0 ? Input::Current().FingerDown(Above(x) - kRunUp) : Input::Current().FingerMove(Above(x));
-  }
+  /// The touch, the start of its drag and the drag's first step move nothing.
+  static constexpr int kFramesToTakeHold = 3;
 
   void Lift() {
     if (std::exchange(framesDown_, 0) > 0) Input::Current().FingerUp();
@@ -63,6 +59,7 @@ class FollowingFinger {
 
   bool on_ = false;
   int framesDown_ = 0;
+  Vec2 place_{0};
 };
 
 /// Start-up ends by choosing a level, so a script's choice comes after it.
@@ -94,7 +91,8 @@ void ReplaceLevelFiles(const Arguments& arguments) {
     level.audio = *music;
   }
   std::ranges::replace_if(
-      Levels().levelGenerator->levelAssets, [&](const LevelAsset& packed) { return packed.ID == level.ID; }, level);
+      Levels().levelGenerator->levelAssets, [&](const LevelAsset& packed) { return packed.ID == level.ID; },
+      level);
 }
 
 JsonValue SegmentHeights() {
@@ -120,6 +118,12 @@ void AddGameCommands(Playtest& playtest) {
   playtest.AddCommand("level", [&playtest](const Arguments& arguments) {
     FinishStartUp(playtest);
     ReplaceLevelFiles(arguments);
+  });
+  // Starts the current level from wherever the game is, without the way through the menu.
+  playtest.AddCommand("start", [&playtest](const Arguments&) {
+    FinishStartUp(playtest);
+    Levels().StartLevel();
+    playtest.Frame();
   });
 
   playtest.AddField("player", [] { return EnumName(Play().player->GetPlayerState()); });

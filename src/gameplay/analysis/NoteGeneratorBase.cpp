@@ -1,8 +1,8 @@
 #include "gameplay/analysis/NoteGeneratorBase.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/OnsetAnalyzer.h"
 #include "engine/core/Log.h"
-#include "gameplay/analysis/OnsetAnalyzer.h"
 
 void NoteGeneratorBase::GetNoteData(const std::shared_ptr<AudioClip>& clip, OnComplete onComplete,
                                     const std::function<void(const std::string&)>& onError) {

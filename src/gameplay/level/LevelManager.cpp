@@ -28,7 +28,8 @@ const std::vector<LevelAsset>& LevelManager::GetLevels() const { return levelGen
 
 void LevelManager::OnFirstLoadingDone() {
   const int lastPlayed = Progress().m_LastSongPlayed;
-  if (const auto last = std::ranges::find(GetLevels(), lastPlayed, &LevelAsset::ID); last != GetLevels().end()) {
+  if (const auto last = std::ranges::find(GetLevels(), lastPlayed, &LevelAsset::ID);
+      last != GetLevels().end()) {
     currentLevel = *last;
   } else {
     Log::Info("first loading done current level null");
@@ -68,7 +69,8 @@ void LevelManager::LoadLevel() { loading_ = StartRoutine(C_LoadLevel(currentLeve
 
 Routine LevelManager::C_LoadLevel(LevelAsset level) {
   // Built first, so that a refused level never shows the play field.
-  if (const auto built = levelGenerator->LoadLevel(level, [this] { gamestepInitialized.fill(true); }); !built) {
+  if (const auto built = levelGenerator->LoadLevel(level, [this] { gamestepInitialized.fill(true); });
+      !built) {
     RefuseLevel(level, built.Error());
     co_return;
   }

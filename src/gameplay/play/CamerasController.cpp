@@ -5,7 +5,9 @@
 
 void CamerasController::ChangeMCCameraColor(Color color) { mainCharacterCamera->backgroundColor = color; }
 
-void CamerasController::ChangeOpponentCameraColor(Color color) { opponentCharacterCamera->backgroundColor = color; }
+void CamerasController::ChangeOpponentCameraColor(Color color) {
+  opponentCharacterCamera->backgroundColor = color;
+}
 
 void CamerasController::MoveSplit(float from, float to) {
   constexpr float kDelay = 1, kSeconds = 2;

@@ -1,4 +1,5 @@
-// The cameras of the main character and of an opponent: their backgrounds, and their shares of a split screen.
+// The cameras of the main character and of an opponent: their backgrounds, and their shares of a split
+// screen.
 #pragma once
 
 #include "engine/core/Color.h"

@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/device/Device.h"
+#include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/TextBlock.h"
@@ -36,8 +37,8 @@ bool Holds(const std::string& condition, int ownScore, int opponentScore) {
 }  // namespace
 
 std::string CharacterAutoMove::AutoMoveParams::ToString() const {
-  return fmt::format("perfectRate : {} \n amazingRate {} \n itsOKRate {} \n ohNoRate {}", perfectRate, amazingRate,
-                     itsOKRate, ohNoRate);
+  return fmt::format("perfectRate : {} \n amazingRate {} \n itsOKRate {} \n ohNoRate {}", perfectRate,
+                     amazingRate, itsOKRate, ohNoRate);
 }
 
 void CharacterAutoMove::OnStart() {
@@ -51,8 +52,9 @@ ScoreType CharacterAutoMove::GetScoreTypeBaseOnProbability() const {
   const AutoMoveParams& weights = autoMoveParams;
   float draw = Random::Float(0, weights.GetTotalWeight());
   for (const auto& [grade, rate] :
-       {std::pair{ScoreType::Perfect, weights.perfectRate}, std::pair{ScoreType::Amazing, weights.amazingRate},
-        std::pair{ScoreType::ItsOK, weights.itsOKRate}, std::pair{ScoreType::OhNO, weights.ohNoRate}}) {
+       {std::pair{ScoreType::Perfect, weights.perfectRate},
+        std::pair{ScoreType::Amazing, weights.amazingRate}, std::pair{ScoreType::ItsOK, weights.itsOKRate},
+        std::pair{ScoreType::OhNO, weights.ohNoRate}}) {
     if (draw <= rate) return grade;
     draw -= rate;
   }
@@ -112,7 +114,8 @@ std::string CharacterAutoMove::DebugText() const {
 void CharacterAutoMove::DrawDebug(Painter& painter) const {
   const std::string text = DebugText();
   if (text.empty()) return;
-  TextBlock block(StringExtension::ToColor(text, colors::kRed),
-                  {.size = kDebugFontSize, .horizontal = HorizontalAlign::Left, .vertical = VerticalAlign::Top});
+  TextBlock block(
+      StringExtension::ToColor(text, colors::kRed),
+      {.size = kDebugFontSize, .horizontal = HorizontalAlign::Left, .vertical = VerticalAlign::Top});
   block.Draw(painter, Mat4(1), Device::Current().SafeArea(), colors::kWhite);
 }

@@ -169,7 +169,8 @@ void Gameplay::UpdateScreens() {
   const int score = player->mainCharater->GetScore();
   if (uiMainGame) {
     uiMainGame->UpdateCharacterScoreUI(score);
-    uiMainGame->UpdateSpeedAndTempo(speedMultiplier, int(speedMultiplier * float(levelGenerator->levelData.bpm)));
+    uiMainGame->UpdateSpeedAndTempo(speedMultiplier,
+                                    int(speedMultiplier * float(levelGenerator->levelData.bpm)));
   }
   if (auto* result = Screens().GetGUI<UIResult>(GUIName::GUI_UIResultHandler)) {
     result->UpdateResultUIScore(score, Progress().GetSongScore(currentLevel.ID));

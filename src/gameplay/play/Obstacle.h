@@ -16,7 +16,8 @@ class Obstacle : public Component {
   Ref<ParticleSystem> parDestroy;
   bool isStarted = false, isHitMC = false, isMiss = false, isHitGround = false, isCorrected = false;
   bool isFirstUpdateFrame = true, isFirstUpdateFrame2 = true, isRightDirection = false;
-  float timePassedAfterSpawn = 0, timeAppear = 0, differentTimeOnSlashed = 0, speedZ_Begin = -20, speedZ_Min = -20;
+  float timePassedAfterSpawn = 0, timeAppear = 0, differentTimeOnSlashed = 0, speedZ_Begin = -20,
+        speedZ_Min = -20;
   int ID = 0;
   Vec3 moveSpeed{0};
   Ref<Player> player;

@@ -90,7 +90,8 @@ double PlatformController::TotalTimeOf(float noteTime) const {
 }
 
 Ball* PlatformController::NextBallOf(const Character& character) const {
-  const auto next = std::ranges::find_if(ballList, [&](const auto& ball) { return ball->character == &character; });
+  const auto next =
+      std::ranges::find_if(ballList, [&](const auto& ball) { return ball->character == &character; });
   return next == ballList.end() ? nullptr : next->Get();
 }
 
@@ -115,7 +116,8 @@ void PlatformController::RemoveSomeNeckByTime(float span) {
   const double oldest = ballList.empty() ? TotalTimeOf(0) : ballList.front()->totalTimeAppear;
   const double limit = oldest + span + kRounding;
   DestroyAll(TakeBalls([limit](const Ball& ball) { return ball.totalTimeAppear <= limit; }));
-  std::erase_if(createBallRequests, [&](const auto& request) { return TotalTimeOf(request.timeAppear) <= limit; });
+  std::erase_if(createBallRequests,
+                [&](const auto& request) { return TotalTimeOf(request.timeAppear) <= limit; });
 }
 
 void PlatformController::OnPlayerDead(Character& character, Ball& hitBall) {

@@ -1,4 +1,5 @@
-// The spawner: turns the level's notes into falling segments shortly before they are due, and keeps those in play.
+// The spawner: turns the level's notes into falling segments shortly before they are due, and keeps those in
+// play.
 #pragma once
 
 #include <vector>

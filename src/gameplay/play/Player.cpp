@@ -121,7 +121,8 @@ void Player::ProcessPlayerControl(Vec2 position) {
 }
 
 ScoreType Player::OnBallHitCharacter(Character& character, const Ball& ball) {
-  const ScoreType grade = GradeOf(std::abs(character.perfectAnchor->Position().x - ball.Object().Position().x));
+  const ScoreType grade =
+      GradeOf(std::abs(character.perfectAnchor->Position().x - ball.Object().Position().x));
   character.PlayScoreEffect(grade);
   character.ExpandNeck(grade);
   character.AddScore(grade);

@@ -12,8 +12,8 @@ struct AIParamData {
   float PerfectRate = 0, AmazingRate = 0, ItsOKRate = 0, OhNoRate = 0, ReactionTime = 0, ReactionRange = 0;
 
   void Columns(TableRow& row) {
-    row(Condition, StartUpdateTime, EndUpdateTime, UpdateInterval, PerfectRate, AmazingRate, ItsOKRate, OhNoRate,
-        ReactionTime, ReactionRange);
+    row(Condition, StartUpdateTime, EndUpdateTime, UpdateInterval, PerfectRate, AmazingRate, ItsOKRate,
+        OhNoRate, ReactionTime, ReactionRange);
   }
 };
 

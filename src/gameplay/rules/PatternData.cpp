@@ -18,7 +18,8 @@ Result<LevelData::ConfigData> ReadWave(std::string_view line) {
   const auto colors = Strings::Split(fields[kColors], '_');
   const auto locations = Strings::Split(fields[kLocations], '_');
   const auto directions = Strings::Split(fields[kDirections], '_');
-  if (std::ssize(colors) != *blocks || std::ssize(locations) != *blocks || std::ssize(directions) != *blocks) {
+  if (std::ssize(colors) != *blocks || std::ssize(locations) != *blocks ||
+      std::ssize(directions) != *blocks) {
     return Failure{"Wrong number of block compare to color / location / direction"};
   }
 
@@ -31,7 +32,8 @@ Result<LevelData::ConfigData> ReadWave(std::string_view line) {
   }
   for (const auto& direction : directions) {
     const int number = ParseInt(direction).value_or(-1);
-    if (number < 0 || number > kHighestDirection) return Failure{fmt::format("Wrong direction format {}", direction)};
+    if (number < 0 || number > kHighestDirection)
+      return Failure{fmt::format("Wrong direction format {}", direction)};
     wave.directions.push_back(LevelData::Direction(number));
   }
   for (const auto& name : locations) {

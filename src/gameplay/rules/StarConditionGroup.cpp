@@ -9,7 +9,8 @@ void StarConditionGroup::SetData(StarConditionData condition) {
 
 void StarConditionGroup::UpdateUI() {
   constexpr Color kGrey{0.5f, 0.5f, 0.5f};
-  conditionText->SetText(showProgress ? data.LocalizedDescriptionWithProgress() : data.LocalizedDescription());
+  conditionText->SetText(showProgress ? data.LocalizedDescriptionWithProgress()
+                                      : data.LocalizedDescription());
   conditionText->color = data.IsCompleted ? colors::kWhite : kGrey;
   starImageObject->SetActive(data.IsCompleted);
 }

@@ -23,7 +23,10 @@ Routine StarGroup::SetupStarActiveWithAnim(int starNum) {
     star->SetLocalAngles({0, 0, kStartAngle});
     co_await Seconds(kStarGap);
     star->SetActive(true);
-    Animate(*star).ScaleTo(1, kTurnSeconds, Ease::OutCubic).With().RotateLocalTo(Vec3(0), kTurnSeconds, Ease::OutCubic);
+    Animate(*star)
+        .ScaleTo(1, kTurnSeconds, Ease::OutCubic)
+        .With()
+        .RotateLocalTo(Vec3(0), kTurnSeconds, Ease::OutCubic);
   }
 }
 

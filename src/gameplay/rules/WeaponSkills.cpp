@@ -7,7 +7,9 @@
 namespace {
 
 // A skill's number comes from a table, which may hold anything.
-int WholePart(double value) { return std::isnan(value) ? 0 : int(std::clamp<double>(value, INT_MIN, INT_MAX)); }
+int WholePart(double value) {
+  return std::isnan(value) ? 0 : int(std::clamp<double>(value, INT_MIN, INT_MAX));
+}
 
 }  // namespace
 

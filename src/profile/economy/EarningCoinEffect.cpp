@@ -20,6 +20,9 @@ void EarningCoinEffect::Show() {
     SceneObject& coin = Instantiate(coinPrefab, *coinEffectHolder);
     coin.SetPosition(start);
     coin.SetLocalScale(coin.LocalScale() * kCoinScale);
-    Animate(coin).MoveTo(start + scatter, kPopSeconds).MoveTo(target, kFlightSeconds, Ease::InCubic).Destroy();
+    Animate(coin)
+        .MoveTo(start + scatter, kPopSeconds)
+        .MoveTo(target, kFlightSeconds, Ease::InCubic)
+        .Destroy();
   }
 }

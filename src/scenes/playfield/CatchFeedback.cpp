@@ -24,7 +24,8 @@ constexpr float kWordsHalfWidth = 3.1f, kWordGap = 0.55f, kWordY = -1.55f;
 class Ring : public Drawable {
  public:
   void Draw(Painter& painter, Pass) override {
-    painter.DrawRounded({Vec2(-0.5f), Vec2(0.5f)}, Object().WorldMatrix(), color, {.radius = 0.5f, .outline = 0.06f});
+    painter.DrawRounded({Vec2(-0.5f), Vec2(0.5f)}, Object().WorldMatrix(), color,
+                        {.radius = 0.5f, .outline = 0.06f});
   }
 };
 

@@ -33,7 +33,8 @@ void FieldFraming::OnLateFrame() {
   const float rise = RiseOf(*character_);
   camera_->orthographicSize = Lerp(inPlay, risen, rise);
   const Vec3 playPlace{0, HeightToShow(0, kCatchShare, inPlay), 0};
-  const Vec3 risenPlace{character_->Object().Position().x, HeightToShow(-kBodyToFeet, kGroundShare, risen), 0};
+  const Vec3 risenPlace{character_->Object().Position().x, HeightToShow(-kBodyToFeet, kGroundShare, risen),
+                        0};
   Object().SetLocalPosition(Lerp(playPlace, risenPlace, rise));
 }
 

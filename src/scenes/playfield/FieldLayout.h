@@ -20,7 +20,19 @@ inline constexpr float kMissDepth = 1;
 /// From the middle of the body's picture.
 inline constexpr float kBodyToCollar = 0.7f, kBodyToFeet = 0.95f;
 
-enum Order { kGuides, kGround, kNeck, kSwallow, kBody, kHead, kSegmentShadow, kSegmentRim, kSegment, kBurst, kWords };
+enum Order {
+  kGuides,
+  kGround,
+  kNeck,
+  kSwallow,
+  kBody,
+  kHead,
+  kSegmentShadow,
+  kSegmentRim,
+  kSegment,
+  kBurst,
+  kWords
+};
 
 /// A drawable on a new child, on the field's layer.
 template <class T, class... Args>

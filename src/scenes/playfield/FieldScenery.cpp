@@ -71,7 +71,8 @@ void Ground::DrawScale(Painter& painter, float groundY) {
   const Color ink = colors::kWhite.WithAlpha(Lerp(0.4f, 0.9f, RiseOf(*character_)));
 
   const int lowest = std::max(1, int(seen.min.y - groundY)), highest = int(seen.max.y - groundY);
-  std::erase_if(heightLabels_, [&](const auto& label) { return label.first < lowest || label.first > highest; });
+  std::erase_if(heightLabels_,
+                [&](const auto& label) { return label.first < lowest || label.first > highest; });
   for (int height = lowest; height <= highest; ++height) {
     const Vec3 place{seen.min.x + kShakeRoom, groundY + float(height), 0};
     const Mat4 matrix = glm::scale(glm::translate(kWorld, place), Vec3(unit));
@@ -79,7 +80,8 @@ void Ground::DrawScale(Painter& painter, float groundY) {
     painter.DrawRect({{0, -2}, {isLabelled ? 36 : 18, 2}}, matrix, ink);
     if (!isLabelled) continue;
     const TextStyle style{.size = kLabelSize, .horizontal = HorizontalAlign::Left, .wrap = false};
-    const TextBlock& label = heightLabels_.try_emplace(height, fmt::format("{} m", height), style).first->second;
+    const TextBlock& label =
+        heightLabels_.try_emplace(height, fmt::format("{} m", height), style).first->second;
     label.Draw(painter, matrix, {{46, -kLabelSize}, {300, kLabelSize}}, ink);
   }
 }

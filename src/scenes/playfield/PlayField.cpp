@@ -33,13 +33,15 @@ void AddShaking(SceneObject& mount, Gameplay& gameplay) {
   using Channel = AnimationClip::Channel;
   AnimationClip entrance, shake;
   entrance.Drive("", Channel::Y, {{0, 0.45f}, {0.7f, 0, Ease::OutCubic}});
-  shake.Drive("", Channel::X, {{0, 0}, {0.04f, 0.14f}, {0.1f, -0.11f}, {0.17f, 0.07f}, {0.24f, -0.03f}, {0.3f, 0}});
+  shake.Drive("", Channel::X,
+              {{0, 0}, {0.04f, 0.14f}, {0.1f, -0.11f}, {0.17f, 0.07f}, {0.24f, -0.03f}, {0.3f, 0}});
 
   auto& clips = mount.Add<AnimationPlayer>();
   clips.AddClip(CameraShakeControl::kStartClip, entrance);
   clips.AddClip(CameraShakeControl::kShakeClip, shake);
   mount.Add<CameraShakeControl>().anim = clips;
-  gameplay.onLevelStarted.Connect(clips, [&clips](const LevelAsset&) { clips.Play(CameraShakeControl::kStartClip); });
+  gameplay.onLevelStarted.Connect(
+      clips, [&clips](const LevelAsset&) { clips.Play(CameraShakeControl::kStartClip); });
 }
 
 // Following, shaking and framing each move an object of their own.

@@ -1,4 +1,5 @@
-// The play field: its camera, the animal, the segments, the dead line, and the managers that run a level on it.
+// The play field: its camera, the animal, the segments, the dead line, and the managers that run a level on
+// it.
 #pragma once
 
 class Scene;

@@ -14,7 +14,8 @@
 namespace field {
 namespace {
 
-SceneObject& AddPicture(SceneObject& parent, const char* name, Sprite sprite, float width, Color color, Order order) {
+SceneObject& AddPicture(SceneObject& parent, const char* name, Sprite sprite, float width, Color color,
+                        Order order) {
   sprite.pixelsPerUnit = sprite.Size().x / width;
   auto& picture = AddDrawable<SpriteRenderer>(parent, name, order, sprite);
   picture.color = color;
@@ -46,7 +47,8 @@ void BuildStartBlock(SceneObject& root) {
   block.hitEffect = AddSparks(root, "Burst", kit::kYellow);
   block.lightColEffect = AddSparks(root, "Light", colors::kWhite);
 
-  SceneObject& indicator = AddPicture(root, "Indicator", kit::IconSprite("chevron_left"), 0.5f, kit::kYellow, kBurst);
+  SceneObject& indicator =
+      AddPicture(root, "Indicator", kit::IconSprite("chevron_left"), 0.5f, kit::kYellow, kBurst);
   indicator.SetLocalPosition({0, 0.9f, 0});
   block.indicator = AddSwing(indicator, BallStart::kIndicatorClip, 0.3f);
   indicator.SetActive(false);

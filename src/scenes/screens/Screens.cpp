@@ -3,26 +3,30 @@
 #include "scenes/screens/NoticeScreens.h"
 #include "scenes/screens/ScreenRegistry.h"
 #include "scenes/screens/play/PlayScreens.h"
-#include "screens/core/UIMainGame.h"
-#include "screens/core/UIPause.h"
-#include "screens/core/UIResult.h"
-#include "screens/core/UIResult_NewStarCondition.h"
-#include "screens/core/UITouchToContinue.h"
 #include "screens/core/UIDialogPopup.h"
 #include "screens/core/UILoading.h"
 #include "screens/core/UILoadingOverlay.h"
+#include "screens/core/UIMainGame.h"
 #include "screens/core/UINoAds.h"
+#include "screens/core/UIPause.h"
+#include "screens/core/UIResult.h"
+#include "screens/core/UIResult_NewStarCondition.h"
 #include "screens/core/UIToast.h"
+#include "screens/core/UITouchToContinue.h"
 
 namespace {
 
 // Orders 10 to 19.
 void AddPlayScreens(ScreenRegistry& screens) {
-  screens.Add<UIMainGameHandler>(GUIName::GUI_UIMainGameHandler, {"UIMainGame", BuildInGameScreen}, {.order = 10});
-  screens.Add<UITouchToContinueHandler>(GUIName::GUI_UITouchToContinue, {"UITouchToContinue", BuildContinueScreen}, {.order = 11});
+  screens.Add<UIMainGameHandler>(GUIName::GUI_UIMainGameHandler, {"UIMainGame", BuildInGameScreen},
+                                 {.order = 10});
+  screens.Add<UITouchToContinueHandler>(GUIName::GUI_UITouchToContinue,
+                                        {"UITouchToContinue", BuildContinueScreen}, {.order = 11});
   screens.Add<UIPauseHandler>(GUIName::GUI_UIPauseHandler, {"UIPause", BuildPauseScreen}, {.order = 12});
   screens.Add<UIResultHandler>(GUIName::GUI_UIResultHandler, {"UIResult", BuildResultScreen}, {.order = 13});
-  screens.Add<UIResult_NewStarConditionHandler>(GUIName::GUI_UIResult_NewStarConditionHandler, {"UIResult_NewStarCondition", BuildStarResultScreen}, {.order = 14});
+  screens.Add<UIResult_NewStarConditionHandler>(GUIName::GUI_UIResult_NewStarConditionHandler,
+                                                {"UIResult_NewStarCondition", BuildStarResultScreen},
+                                                {.order = 14});
 }
 
 // Orders 20 to 39.

@@ -22,7 +22,9 @@ void SentenceScreen::ParkSentence() {
   SetX(*panelText, kAwayX);
 }
 
-void SentenceScreen::SetSentence(const std::string& id) { txtSentence->SetText(LocalizeManager::GetText(id)); }
+void SentenceScreen::SetSentence(const std::string& id) {
+  txtSentence->SetText(LocalizeManager::GetText(id));
+}
 
 void SentenceScreen::SlideIn(float staySeconds, const Action& onArrival) {
   SlideTo(kShownX, Ease::OutBack).OnComplete([=, this] {

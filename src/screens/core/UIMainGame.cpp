@@ -39,7 +39,9 @@ void UIMainGame::OnHomeButton() {
 
 void UIMainGame::EnablePauseButton(bool enabled) { pauseBtn->SetActive(enabled); }
 
-void UIMainGame::UpdateCharacterScoreUI(int mainCharScore) { mainCharText->SetText(std::to_string(mainCharScore)); }
+void UIMainGame::UpdateCharacterScoreUI(int mainCharScore) {
+  mainCharText->SetText(std::to_string(mainCharScore));
+}
 
 void UIMainGame::UpdateCharacterScoreUI(int mainCharScore, int opponentCharScore) {
   UpdateCharacterScoreUI(mainCharScore);

@@ -21,6 +21,7 @@ void UIPause::Answer(bool resume) {
 void UIPause::LogInterstitialEvent() {
   using Names = GameAnalyticConstants;
   const auto& song = GSystem::instance()->sessionSongData;
-  AnalyticService::Send(fmt::format("{}{}{}", Names::EVENT_PLAY_SONG, Names::AFFIX_REFERENCE, Names::EVENT_INTERSTITIAL),
-                        {{"song_name", song ? song->songName : ""}}, ANALYTIC_MODULE::CLOUD);
+  AnalyticService::Send(
+      fmt::format("{}{}{}", Names::EVENT_PLAY_SONG, Names::AFFIX_REFERENCE, Names::EVENT_INTERSTITIAL),
+      {{"song_name", song ? song->songName : ""}}, ANALYTIC_MODULE::CLOUD);
 }

@@ -1,4 +1,5 @@
-// The result view reserved for a mode with star conditions. Nothing opens it, and it has no behaviour of its own.
+// The result view reserved for a mode with star conditions. Nothing opens it, and it has no behaviour of its
+// own.
 #pragma once
 
 #include <vector>
@@ -13,11 +14,11 @@ class StarGroup;
 class UIResult_NewStarCondition : public GUIBase {
  public:
   Ref<Button> favoriteButton, homeButton, retryButton, endlessButton, nextButton, adsDiamondBonusButton;
-  Ref<Label> songNameText, comboText, hitText, missText, diamondText, diamondBonusText, restartText, scoreText,
-      bestScoreText, rankText;
-  Ref<SceneObject> bottomLayout, abTestButtonGroup, scrollView, topGroup, middleGroup, songSuggest, nextSongItem,
-      rankUpImage, rankDownImage, rankList, newBestEffect, nightmareUnlockEffect, songUnlockEffect, fireworkEffect,
-      starEffect, diamondEffect;
+  Ref<Label> songNameText, comboText, hitText, missText, diamondText, diamondBonusText, restartText,
+      scoreText, bestScoreText, rankText;
+  Ref<SceneObject> bottomLayout, abTestButtonGroup, scrollView, topGroup, middleGroup, songSuggest,
+      nextSongItem, rankUpImage, rankDownImage, rankList, newBestEffect, nightmareUnlockEffect,
+      songUnlockEffect, fireworkEffect, starEffect, diamondEffect;
   std::vector<Ref<SceneObject>> comboFrames;
   Template songItemTemplate;
   Ref<StarGroup> starGroup;

@@ -31,7 +31,8 @@ void UITouchToContinue::OnThemeChanged(const ThemePack& pack) {
 void UITouchToContinue::ShowSentence() {
   SetSentence(sentences[currentSentencesIndex]);
   currentSentencesIndex = (currentSentencesIndex + 1) % sentences.size();
-  DelayedCall(*this, kSentenceDelay, [this] { SlideIn(kSentenceStay, [this] { btnContinue->SetActive(true); }); });
+  DelayedCall(*this, kSentenceDelay,
+              [this] { SlideIn(kSentenceStay, [this] { btnContinue->SetActive(true); }); });
 }
 
 void UITouchToContinue::TouchToContinue() {

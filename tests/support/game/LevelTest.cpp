@@ -7,7 +7,8 @@ std::string LevelTest::Chart(const std::vector<Note>& notes) {
   constexpr int kFirstLaneBlock = 15;
   JsonValue::Array list;
   for (const auto& [time, lane, hold] : notes) {
-    JsonValue note = JsonValue::Object{{"name", "dino"}, {"block", kFirstLaneBlock + lane}, {"timeAppear", time}};
+    JsonValue note =
+        JsonValue::Object{{"name", "dino"}, {"block", kFirstLaneBlock + lane}, {"timeAppear", time}};
     if (hold > 0) note.Set("notes", JsonValue::Array{JsonValue::Object{{"timeAppear", time + hold}}});
     list.push_back(note);
   }
@@ -36,7 +37,8 @@ void LevelTest::PlayTo(double clock) {
 
 void LevelTest::DragTo(float x) {
   const float width = Device::Current().ScreenSize().x;
-  const float way = (x - Animal().Object().Position().x) / GamePlayConstant::Instance()->TOUCH_MOVE_X_FACTOR * width;
+  const float way =
+      (x - Animal().Object().Position().x) / GamePlayConstant::Instance()->TOUCH_MOVE_X_FACTOR * width;
   const float from = (width - way) / 2;
-  Play(fmt::format("down {0} 300\nmove {0} 310\nmove {1} 310\nup", from, from + way));
+  Play(fmt::format("down {0} 300\nmove {0} 305\nmove {0} 310\nmove {1} 310\nup", from, from + way));
 }

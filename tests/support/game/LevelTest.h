@@ -20,7 +20,8 @@ class LevelTest : public GameTest {
   };
 
   static std::string Chart(const std::vector<Note>& notes);
-  /// Starts the current level, in a game that it launches if none is running. Ends in the first frame of play.
+  /// Starts the current level, in a game that it launches if none is running. Ends in the first frame of
+  /// play.
   void StartLevel();
   /// The same with these notes in place of the level's.
   void StartChart(const std::vector<Note>& notes);

@@ -31,7 +31,8 @@ class DragHint : public Component {
 void AddSlidingHand(SceneObject& card) {
   SceneObject& track = kit::Panel(card, {}, colors::kWhite.WithAlpha(0.25f), Image::kRound).Object();
   RectOf(track).PlaceCenter(anchor::kBottom, {0, 215}, {2 * kSwing + 60, 20});
-  for (const auto& [icon, side] : {std::pair{"chevron_left", anchor::kLeft}, {"chevron_right", anchor::kRight}}) {
+  for (const auto& [icon, side] :
+       {std::pair{"chevron_left", anchor::kLeft}, {"chevron_right", anchor::kRight}}) {
     Image& arrow = kit::Icon(track, icon, 0);
     arrow.Box().PlaceCenter(side, {(side.x - 0.5f) * 100, 0}, Vec2(72));
     arrow.color = colors::kWhite;
@@ -58,6 +59,8 @@ void AddDragHint(SceneObject& parent) {
   hint.songName = kit::Name(card, kit::kTextSize);
   hint.songName->color = kit::kYellow;
   hint.songName->Box().Dock(anchor::kTop, 70, {.left = 40, .top = 40, .right = 40});
-  kit::Heading(card, "Drag to catch the notes").Box().Dock(anchor::kTop, 140, {.left = 40, .top = 110, .right = 40});
+  kit::Heading(card, "Drag to catch the notes")
+      .Box()
+      .Dock(anchor::kTop, 140, {.left = 40, .top = 110, .right = 40});
   AddSlidingHand(card);
 }

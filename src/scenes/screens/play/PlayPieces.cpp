@@ -22,7 +22,8 @@ LivesPill AddLivesPill(SceneObject& parent) {
 
 void AddSentencePanel(SentenceScreen& view, SceneObject& parent, float height) {
   constexpr float kHeadSize = 256, kNeckWidth = kHeadSize * 100 / 320, kAnimalX = -130;
-  view.panelText = AddRect(parent, "Sentence").Place({1, height}, {0, 0}, {840, 170}).SetPivot(anchor::kRight);
+  view.panelText =
+      AddRect(parent, "Sentence").Place({1, height}, {0, 0}, {840, 170}).SetPivot(anchor::kRight);
   SceneObject& panel = view.panelText->Object();
 
   // The animal looks over the top of the card, towards its words.

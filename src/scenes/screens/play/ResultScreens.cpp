@@ -28,7 +28,9 @@ class RunSummary : public Component {
 
   void CountCoinsIn() {
     constexpr float kFlightSeconds = 1.4f, kCountSeconds = 0.4f;
-    Animate(*this).Wait(kFlightSeconds).Step(kCountSeconds, Ease::Linear, [this](float share) { ShowPurse(share); });
+    Animate(*this).Wait(kFlightSeconds).Step(kCountSeconds, Ease::Linear, [this](float share) {
+      ShowPurse(share);
+    });
   }
 
  private:
