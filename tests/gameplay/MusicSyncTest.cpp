@@ -76,6 +76,7 @@ TEST_F(MusicSyncTest, AfterAPauseAndAfterAContinue) {
 TEST_F(MusicSyncTest, InTheFifthPass) {
   StartChart({{4}});
   Play("until pass 5");
+  PlayTo(0);  // the fourth pass's music rings on through the lead-in
   ExpectInStep();
   ExpectInStep();
 }

@@ -4,6 +4,7 @@
 #include "framework/gui/GUIManager.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/startup/GSystem.h"
+#include "gameplay/play/AutoDetectLatency.h"
 #include "gameplay/play/Ball.h"
 #include "gameplay/play/NeckExpander.h"
 #include "support/game/LevelTest.h"
@@ -38,7 +39,7 @@ TEST_F(RunTest, TheThirdMissEndsTheRunAndItsScoreAndCoinsAreSavedAtOnce) {
     ended.insert(ended.end(), {level.ID, run.score, run.coins});
   });
 
-  Play("until screens 31\nwait 1.2");
+  Play("until player Paused\nwait 1.2");
   EXPECT_FALSE(HasButton("Continue"));
   Play("wait 0.2");
   EXPECT_TRUE(Reads("It's Okay") && Reads("x 1") && Reads("56"));
@@ -128,6 +129,19 @@ TEST_F(RunTest, ResumingDuringTheLeadInIsSilentUntilTheMusicIsDue) {
   EXPECT_FALSE(Music().IsPlaying());
   PlayTo(0.1);
   EXPECT_TRUE(Music().IsPlaying());
+}
+
+TEST_F(RunTest, TheMusicRunsAheadOfTheClockByTheMeasuredLatency) {
+  LaunchGame();
+  ASSERT_TRUE(RunUntil(AutoDetectLatency::isDetectCompleted));
+  AutoDetectLatency::timeLatency = 0.12f;
+  StartChart({{30}});
+  PlayTo(-0.14);
+  EXPECT_FALSE(Music().IsPlaying());
+  PlayTo(-0.11);
+  EXPECT_TRUE(Music().IsPlaying());
+  Play("wait 1\ntap Pause\nwait 1\ntap Resume");
+  EXPECT_NEAR(Music().Position(), ThePlayer().playerTime + 0.12, 1e-3);
 }
 
 TEST_F(RunTest, NothingOfAnAbandonedRunReachesIntoTheNext) {

@@ -8,14 +8,18 @@ namespace {
 
 Vec2 Point(const Arguments& arguments) { return {arguments.Number(0), arguments.Number(1)}; }
 
-void Tap(Playtest& playtest, const std::string& name) {
-  constexpr int kFinger = 1;  // the first one may be dragging
+Vec2 PlaceOfButton(const std::string& name) {
   const auto point = ui_probe::TouchPoint(name);
   if (!point) {
     const bool visible = std::ranges::count(ui_probe::VisibleButtonNames(), name) > 0;
     throw PlaytestFailure(visible ? "that button is covered" : "no such button is visible");
   }
-  Input::Current().FingerDown(*point, kFinger);
+  return *point;
+}
+
+void Tap(Playtest& playtest, const std::string& name) {
+  constexpr int kFinger = 1;  // the first one may be dragging
+  Input::Current().FingerDown(PlaceOfButton(name), kFinger);
   playtest.Frame();
   Input::Current().FingerUp(kFinger);
   playtest.Frame();
@@ -36,4 +40,8 @@ void AddTouchCommands(Playtest& playtest) {
   add("back", [](Input& input, const Arguments&) { input.Press(Key::Back); });
   add("type", [](Input& input, const Arguments& arguments) { input.Type(arguments.Rest()); });
   playtest.AddCommand("tap", [&](const Arguments& arguments) { Tap(playtest, arguments.Rest()); });
+  playtest.AddCommand("where", [&](const Arguments& arguments) {
+    const glm::ivec2 place = PlaceOfButton(arguments.Rest());
+    playtest.Print(fmt::format("{} {}", place.x, place.y));
+  });
 }

@@ -13,6 +13,8 @@ constexpr float kCatchShare = 1.0f / 3;
 constexpr float kMostPullBack = 3.5f;
 /// The share of the screen that the risen animal may fill.
 constexpr float kAnimalShare = 0.5f;
+/// It stands this share of the screen left of the middle, clear of the verdict.
+constexpr float kAsideShare = 0.17f;
 
 /// The camera's height at which `y` is seen that share of the way up the screen.
 float HeightToShow(float y, float share, float halfHeight) { return y + (1 - 2 * share) * halfHeight; }
@@ -33,8 +35,9 @@ void FieldFraming::OnLateFrame() {
   const float rise = RiseOf(*character_);
   camera_->orthographicSize = Lerp(inPlay, risen, rise);
   const Vec3 playPlace{0, HeightToShow(0, kCatchShare, inPlay), 0};
-  const Vec3 risenPlace{character_->Object().Position().x, HeightToShow(-kBodyToFeet, kGroundShare, risen),
-                        0};
+  const float aside = kAsideShare * 2 * risen * camera_->Aspect();
+  const Vec3 risenPlace{character_->Object().Position().x + aside,
+                        HeightToShow(-kBodyToFeet, kGroundShare, risen), 0};
   Object().SetLocalPosition(Lerp(playPlace, risenPlace, rise));
 }
 

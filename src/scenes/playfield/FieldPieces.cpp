@@ -20,6 +20,8 @@ namespace {
 // A segment that is due rests on the crown of the head.
 constexpr float kHeadY = -0.58f;
 constexpr float kNeckTop = kHeadY - 0.45f;
+/// Keeps rounding from putting off by a frame the catch of a note that is due exactly on one.
+constexpr float kRoundingRoom = 0.002f;
 constexpr float kSegmentRadius = 0.09f;
 constexpr Rect kSegmentArea{Vec2(-kPiece / 2), Vec2(kPiece / 2)};
 
@@ -121,7 +123,7 @@ Character& BuildCharacter(SceneObject& root) {
   auto& character = root.Add<Character>();
   // Its top is half a piece down, so a segment touches it just as its middle reaches the catch height.
   const float height = kLateCatchDepth - kPiece;
-  root.Add<Trigger>(Vec3(2 * kReach - kPiece, height, 1), Vec3(0, -(kPiece + height) / 2, 0));
+  root.Add<Trigger>(Vec3(2 * kReach - kPiece, height, 1), Vec3(0, kRoundingRoom - (kPiece + height) / 2, 0));
   character.perfectAnchor = root.AddChild("CatchPoint");
   character.scoreEffectPlayer = BuildGradeEffects(root);
   character.characterAutoMove = root.Add<CharacterAutoMove>();
@@ -139,8 +141,11 @@ void BuildSegment(SceneObject& root) {
   AddDrawable<SegmentRim>(root, "Rim", kSegmentRim, sprite, 0.055f, colors::kWhite);
   AddDrawable<SegmentRim>(root, "Shadow", kSegmentShadow, sprite, 0.095f, kit::kInk);
 
-  ParticleSystem& crumbs = AddBurst(root, "Crumbs", 7);
-  crumbs.speed = {3, 6};
+  ParticleSystem& crumbs = AddBurst(root, "Crumbs", 5);
+  // Upwards and outwards, so that a long note does not bury the face.
+  crumbs.shape = ParticleSystem::Shape::Point;
+  crumbs.spread = 85;
+  crumbs.speed = {5, 8};
   crumbs.size = {0.12f, 0.22f};
   crumbs.gravity = {0, -9, 0};
   ball.explodeParticle = crumbs;

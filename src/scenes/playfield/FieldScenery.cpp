@@ -16,6 +16,8 @@ namespace {
 
 const Mat4 kWorld(1);
 constexpr float kShakeRoom = 0.5f;
+/// Marks come and go within the first eighth of the rise.
+constexpr float kFadeSpeed = 8;
 
 Rect Around(Vec2 center, Vec2 size) { return {center - size / 2.0f, center + size / 2.0f}; }
 
@@ -30,7 +32,7 @@ Rect Scenery::Seen() const {
 
 void LaneGuides::Draw(Painter& painter, Pass) {
   using Line = PlatformController::Line;
-  constexpr float kMarkSize = 0.7f, kLineWidth = 0.03f, kFadeSpeed = 8;
+  constexpr float kMarkSize = 0.7f, kLineWidth = 0.03f;
   const float strength = Clamp01(1 - kFadeSpeed * RiseOf(*character_));
   if (strength == 0) return;
   const auto white = [strength](float alpha) { return colors::kWhite.WithAlpha(alpha * strength); };
@@ -53,6 +55,7 @@ void Ground::Draw(Painter& painter, Pass) {
   constexpr float kEdge = 0.16f, kFootSink = 0.08f;
   const Vec3 feet = character_->GetBodyPos() - Vec3(0, kBodyToFeet, 0);
   DrawScale(painter, feet.y);
+  DrawHeightReached(painter, feet.y);
 
   const Rect seen = Seen();
   const float top = feet.y + kFootSink;
@@ -62,12 +65,36 @@ void Ground::Draw(Painter& painter, Pass) {
   painter.DrawRect({{seen.min.x, top - kEdge}, {seen.max.x, top}}, kWorld, pack.m_Highlight);
 }
 
+// Beside the risen head or, when that is out of sight, beside the neck.
+void Ground::DrawHeightReached(Painter& painter, float groundY) {
+  constexpr float kSize = 100, kHighestShare = 0.8f, kBesideHead = 1.1f;
+  const float rise = RiseOf(*character_);
+  if (rise == 0) return;
+  const Rect seen = Seen();
+  const Vec3 crown = character_->charObj->Position();
+  const Vec3 place{crown.x + kBesideHead,
+                   std::min(crown.y - kPiece, Lerp(seen.min.y, seen.max.y, kHighestShare)), 0};
+
+  heightReached_.SetStyle({.size = kSize,
+                           .horizontal = HorizontalAlign::Left,
+                           .wrap = false,
+                           .outlineColor = kit::kInk,
+                           .outlineWidth = 7});
+  heightReached_.SetText(fmt::format("{:.0f} m", crown.y - groundY));
+  heightReached_.Draw(painter, MarkAt(place), {{0, -kSize}, {5 * kSize, kSize}},
+                      kit::kYellow.WithAlpha(Clamp01(kFadeSpeed * rise)));
+}
+
+// Marks keep their size on the screen while the camera pulls back.
+Mat4 Ground::MarkAt(Vec3 place) const {
+  constexpr float kMarkUnitsToHalfScreen = 1000;
+  return glm::scale(glm::translate(kWorld, place), Vec3(camera_->orthographicSize / kMarkUnitsToHalfScreen));
+}
+
 void Ground::DrawScale(Painter& painter, float groundY) {
   constexpr int kLabelEvery = 5;
   constexpr float kLabelSize = 40;
   const Rect seen = Seen();
-  // The marks keep their size on the screen while the camera pulls back.
-  const float unit = camera_->orthographicSize / 1000;
   const Color ink = colors::kWhite.WithAlpha(Lerp(0.4f, 0.9f, RiseOf(*character_)));
 
   const int lowest = std::max(1, int(seen.min.y - groundY)), highest = int(seen.max.y - groundY);
@@ -75,7 +102,7 @@ void Ground::DrawScale(Painter& painter, float groundY) {
                 [&](const auto& label) { return label.first < lowest || label.first > highest; });
   for (int height = lowest; height <= highest; ++height) {
     const Vec3 place{seen.min.x + kShakeRoom, groundY + float(height), 0};
-    const Mat4 matrix = glm::scale(glm::translate(kWorld, place), Vec3(unit));
+    const Mat4 matrix = MarkAt(place);
     const bool isLabelled = height % kLabelEvery == 0;
     painter.DrawRect({{0, -2}, {isLabelled ? 36 : 18, 2}}, matrix, ink);
     if (!isLabelled) continue;

@@ -36,9 +36,12 @@ class Ground : public Scenery {
   void Draw(Painter& painter, Pass pass) override;
 
  private:
+  Mat4 MarkAt(Vec3 place) const;
   void DrawScale(Painter& painter, float groundY);
+  void DrawHeightReached(Painter& painter, float groundY);
 
   std::map<int, TextBlock> heightLabels_;
+  TextBlock heightReached_;
 };
 
 }  // namespace field

@@ -8,7 +8,7 @@
 #include "screens/core/UITouchToContinue.h"
 
 void BuildPauseScreen(SceneObject& root) {
-  constexpr float kVeil = 0.6f;
+  constexpr float kVeil = 0.42f;
   auto& view = root.Add<UIPause>();
   view.backgroundImage = kit::Dim(root);
   view.backgroundImage->Object().Add<WidgetGroup>().alpha = kVeil;
@@ -36,7 +36,7 @@ void BuildContinueScreen(SceneObject& root) {
   view.dinoHead_2 = lives.head;
   view.txtLife = lives.count;
 
-  AddSentencePanel(view, area, 0.52f);
+  AddSentencePanel(view, area, 840, 0.52f);
 
   Button& resume = kit::PrimaryButton(area, "Continue", "play");
   resume.Box().Place(anchor::kBottom, {0, 150}, resume.Box().Size());

@@ -20,10 +20,10 @@ LivesPill AddLivesPill(SceneObject& parent) {
   return {RectOf(pill), head, count};
 }
 
-void AddSentencePanel(SentenceScreen& view, SceneObject& parent, float height) {
+void AddSentencePanel(SentenceScreen& view, SceneObject& parent, float width, float height) {
   constexpr float kHeadSize = 256, kNeckWidth = kHeadSize * 100 / 320, kAnimalX = -130;
   view.panelText =
-      AddRect(parent, "Sentence").Place({1, height}, {0, 0}, {840, 170}).SetPivot(anchor::kRight);
+      AddRect(parent, "Sentence").Place({1, height}, {0, 0}, {width, 170}).SetPivot(anchor::kRight);
   SceneObject& panel = view.panelText->Object();
 
   // The animal looks over the top of the card, towards its words.

@@ -18,4 +18,4 @@ struct LivesPill {
 LivesPill AddLivesPill(SceneObject& parent);
 
 /// The view's sliding panel, in which the animal speaks; `height` is a share of the parent's.
-void AddSentencePanel(SentenceScreen& view, SceneObject& parent, float height);
+void AddSentencePanel(SentenceScreen& view, SceneObject& parent, float width, float height);

@@ -108,7 +108,7 @@ void BuildResultScreen(SceneObject& root) {
   RectOf(card).PlaceCenter({0.5f, 0.255f}, {0, 0}, {kit::kPopupWidth, 440});
   AddScores(view, summary, card);
   AddCoins(view, summary, area, card);
-  AddSentencePanel(view, area, 0.7f);
+  AddSentencePanel(view, area, 580, 0.62f);
 
   Button& home = kit::PrimaryButton(area, "Home", "home");
   home.Box().PlaceCenter({0.5f, 0.07f}, {0, 0}, home.Box().Size());
