@@ -48,6 +48,7 @@ bool SongItemController::IsSelected() const { return dinoHead->Object().IsActive
 void SongItemController::ShowSelected(bool selected) {
   dinoHead->Object().SetActive(selected);
   backgroundColor->color = selected ? m_selectedColor : m_unselectedColor;
+  onSelectedChanged.Raise(selected);
 }
 
 void SongItemController::Select() {

@@ -25,6 +25,7 @@ class SongItemController : public Component {
   Ref<SongView> m_songView;
   /// The cell shows another level, or its level's lock has changed.
   Event<const LevelAsset&> onRefreshed;
+  Event<bool> onSelectedChanged;
 
   void SetData(const LevelAsset& shown);
   void SetData(const LevelAsset& shown, LevelChosen onChosen);

@@ -25,7 +25,7 @@ void TrailMainMenu::OnFingerUp(int /*finger*/, Vec2 /*position*/) {
 
 void TrailMainMenu::OnFingerDragMove(int /*finger*/, Vec2 position, Vec2 /*movement*/) {
   if (!GUIManager::instance()->IsShowed(GUIName::GUI_UIMainMenuHandler)) return;
-  trails->SetPosition(UICamera->ScreenToWorld({position, UICamera->nearPlane + kDepthBeyondNearPlane}));
+  trails->SetPosition(UICamera->ScreenToWorld({position, UICamera->nearClip + kDepthBeyondNearPlane}));
   trailHolder->SetActive(true);
 }
 

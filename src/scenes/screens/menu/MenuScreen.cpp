@@ -1,0 +1,22 @@
+#include "scenes/screens/menu/MenuScreen.h"
+
+#include "engine/ui/UiRect.h"
+#include "scenes/screens/menu/FingerTrail.h"
+#include "screens/views/UIMainMenu.h"
+#include "screens/views/tm_UIView.h"
+#include "screens/views/tm_UIViewManager.h"
+
+void BuildMainMenu(SceneObject& root) {
+  using enum tm_UIViewManager::ViewName;
+  auto& menu = root.Add<UIMainMenu>();
+  auto& switcher = root.Add<tm_UIViewManager>();
+  const auto page = [&](tm_UIViewManager::ViewName name, const char* objectName) -> tm_UIView& {
+    return *(switcher.m_ViewList[name] = AddRect(root, objectName).Stretch().Object().Add<tm_UIView>());
+  };
+
+  tm_UIView& home = page(MainMenu, "MainMenuView");
+  BuildHomeView(home, menu, switcher);
+  BuildFingerTrail(home.Object());
+  BuildSongView(page(SongView, "SongView"), menu, switcher);
+  BuildAnimalView(page(SkinShopView, "SkinShopView"), menu, switcher);
+}
