@@ -11,6 +11,7 @@
 #include "gameplay/play/Player.h"
 #include "screens/core/UIDialogPopup.h"
 #include "screens/core/UIMainGame.h"
+#include "screens/views/UIMainMenu.h"
 #include "themes/tm_DBTheme.h"
 
 namespace {
@@ -49,9 +50,20 @@ void LevelManager::ShowMainMenu() {
   const SongSelected onSongSelected = Bind(*this, &LevelManager::OnSongSelected);
   const Action onSwipeToStart = Bind(*this, &LevelManager::OnSwipeToStart);
   Screens().ShowGUI(GUIName::GUI_UIMainMenuHandler, {onSongSelected, onSwipeToStart});
+  ShowHighScore();
 }
 
-void LevelManager::OnSongSelected(const LevelAsset& level) { currentLevel = level; }
+void LevelManager::OnSongSelected(const LevelAsset& level) {
+  currentLevel = level;
+  ShowHighScore();
+}
+
+void LevelManager::ShowHighScore() {
+  if (auto* menu = Screens().GetGUI<UIMainMenu>(GUIName::GUI_UIMainMenuHandler)) {
+    menu->SetHighScoreText(currentLevel.name,
+                           GSystem::instance()->dinoUserData->GetSongScore(currentLevel.ID));
+  }
+}
 
 void LevelManager::OnThemeChanged(const ThemePack& pack) {
   camController->ChangeMCCameraColor(pack.m_MainBackground);

@@ -53,6 +53,7 @@ class LevelManager : public Quendral::Utils::SingletonMono<LevelManager> {
   void LoadLevel();
   Routine C_LoadLevel(LevelAsset level);
   void RefuseLevel(const LevelAsset& level, const std::string& reason);
+  void ShowHighScore();
 
   std::array<bool, COUNT> gamestepInitialized{};
   RoutineHandle loading_;

@@ -17,7 +17,8 @@ class CurrentPackDresser : public Component {
   explicit CurrentPackDresser(AnimalParts parts) : parts_(parts) {}
 
   void OnCreate() override {
-    tm_DBTheme::Instance()->sig_OnThemeChanged.Connect(*this, [this](const ThemePack& pack) { parts_.Dress(pack); });
+    tm_DBTheme::Instance()->sig_OnThemeChanged.Connect(*this,
+                                                       [this](const ThemePack& pack) { parts_.Dress(pack); });
     parts_.Dress(tm_DBTheme::Instance()->GetCurrentTheme());
   }
 
@@ -66,7 +67,8 @@ UiRect& Mascot(SceneObject& parent, int neckPieces, float scale) {
   constexpr Ease kSwing = Ease::InOutSine;
   AnimationClip nod{.loops = true};
   nod.Drive("Head", AngleZ, {{0, -4}, {0.6f, 4, kSwing}, {1.2f, -4, kSwing}});
-  nod.Drive("", ScaleY, {{0, 1}, {0.3f, 0.985f, kSwing}, {0.6f, 1, kSwing}, {0.9f, 0.985f, kSwing}, {1.2f, 1, kSwing}});
+  nod.Drive("", ScaleY,
+            {{0, 1}, {0.3f, 0.985f, kSwing}, {0.6f, 1, kSwing}, {0.9f, 0.985f, kSwing}, {1.2f, 1, kSwing}});
   auto& player = object.Add<AnimationPlayer>();
   player.AddClip("Nod", std::move(nod));
   player.restingClip = "Nod";

@@ -2,6 +2,7 @@
 
 #include "scenes/screens/NoticeScreens.h"
 #include "scenes/screens/ScreenRegistry.h"
+#include "scenes/screens/menu/MenuScreen.h"
 #include "scenes/screens/play/PlayScreens.h"
 #include "screens/core/UIDialogPopup.h"
 #include "screens/core/UILoading.h"
@@ -13,6 +14,7 @@
 #include "screens/core/UIResult_NewStarCondition.h"
 #include "screens/core/UIToast.h"
 #include "screens/core/UITouchToContinue.h"
+#include "screens/views/UIMainMenu.h"
 
 namespace {
 
@@ -30,13 +32,20 @@ void AddPlayScreens(ScreenRegistry& screens) {
 }
 
 // Orders 20 to 39.
-void AddMenus([[maybe_unused]] ScreenRegistry& screens) {}
+void AddMenus(ScreenRegistry& screens) {
+  screens.Add<UIMainMenuHandler>(GUIName::GUI_UIMainMenuHandler, {"UIMainMenu", BuildMainMenu},
+                                 {.order = 20});
+}
 
 // Orders 40 to 59.
-void AddPages([[maybe_unused]] ScreenRegistry& screens) {}
+void AddPages([[maybe_unused]] ScreenRegistry& screens) {
+  //
+}
 
 // Orders 60 to 79.
-void AddPopups([[maybe_unused]] ScreenRegistry& screens) {}
+void AddPopups([[maybe_unused]] ScreenRegistry& screens) {
+  //
+}
 
 // Orders from 80.
 void AddNotices(ScreenRegistry& screens) {

@@ -15,7 +15,8 @@ DinoUserData& Record() { return *GSystem::instance()->dinoUserData; }
 
 std::string Invitation(const std::string& bio) {
   if (bio.empty()) return "";
-  return Format(LocalizeManager::GetText("{0}: Unlock me!!!"), LocalizeManager::GetText(bio.substr(0, bio.find(':'))));
+  return Format(LocalizeManager::GetText("{0}: Unlock me!!!"),
+                LocalizeManager::GetText(bio.substr(0, bio.find(':'))));
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ void SongItemController::SetData(const LevelAsset& shown, LevelChosen onChosen) 
 }
 
 void SongItemController::CheckUnlockButton() {
-  const bool unlocked = level.unlockType == UnlockType::FREE || GSystem::instance()->dinoUserData->IsUnlocked(level);
+  const bool unlocked =
+      level.unlockType == UnlockType::FREE || GSystem::instance()->dinoUserData->IsUnlocked(level);
   rankGroup->SetActive(unlocked);
   lockGroup->SetActive(!unlocked);
   if (unlocked) {
@@ -66,7 +67,8 @@ void SongItemController::OnUnlockCoinClick() {
   GSystem& system = *GSystem::instance();
   UserData& profile = *system.userData;
   if (!system.dinoUserData->IsUnlocked(level)) {
-    if (profile.curDiamond() < level.coinToUnlock) return UIDialogPopup::Tell("Not_enough_diamonds", "Not enough diamonds.");
+    if (profile.curDiamond() < level.coinToUnlock)
+      return UIDialogPopup::Tell("Not_enough_diamonds", "Not enough diamonds.");
     profile.SetCurDiamond(profile.curDiamond() - level.coinToUnlock);
     profile.UnlockSong(level.ID);
     system.dinoUserData->Unlock(level);

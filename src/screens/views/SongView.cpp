@@ -34,7 +34,8 @@ void SongView::OnButton_Select() {
 }
 
 void SongView::OnButton_Back() {
-  if (m_currentSelectedLevelAsset && m_lastSelectedLevelAsset && !Record().IsUnlocked(*m_currentSelectedLevelAsset)) {
+  if (m_currentSelectedLevelAsset && m_lastSelectedLevelAsset &&
+      !Record().IsUnlocked(*m_currentSelectedLevelAsset)) {
     // Or the list would choose the locked level again when it is next built.
     m_currentSelectedLevelAsset = m_lastSelectedLevelAsset;
     m_uiMainMenu->OnSongItemChosed(*m_lastSelectedLevelAsset);

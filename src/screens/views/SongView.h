@@ -27,7 +27,9 @@ class SongView : public PackView, public SelectOrBuy {
   void OnButton_Select();
   void OnButton_Back();
   void OnButton_Buy();
-  const std::optional<LevelAsset>& GetCurrentSelectedLevelAssets() const { return m_currentSelectedLevelAsset; }
+  const std::optional<LevelAsset>& GetCurrentSelectedLevelAssets() const {
+    return m_currentSelectedLevelAsset;
+  }
 
  private:
   /// The list reuses its cells, so this one may since show another level.

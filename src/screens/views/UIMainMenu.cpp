@@ -25,7 +25,8 @@ void Replace(Event<Args...>& event, const Tracked& owner, std::function<void(Arg
 
 bool UIMainMenu::Show(const GUIParams& parameters) {
   GenerateItem();
-  if (parameters.Count() > 0) Replace(sig_OnSongSelected, caller_, parameters.Get<LevelManager::SongSelected>(0));
+  if (parameters.Count() > 0)
+    Replace(sig_OnSongSelected, caller_, parameters.Get<LevelManager::SongSelected>(0));
   if (parameters.Count() > 1) Replace(m_menuView->sig_OnStartGame, caller_, parameters.Get<Action>(1));
   return GUIBase::Show(parameters);
 }
@@ -34,8 +35,10 @@ void UIMainMenu::GenerateItem() {
   if (!levels) levels = &LevelManager::Instance()->GetLevels();
   // Making a cell may choose its level, which must not displace one that was made current from outside.
   const LevelAsset current = LevelManager::Instance()->currentLevel;
-  loopListView->Init(int(levels->size()), [this](ListView& list, int index) { return OnGetItemByIndex(list, index); });
-  if (!SetSelectedSong(current) && std::ranges::count(*levels, current.ID, &LevelAsset::ID) > 0) OnSongItemChosed(current);
+  loopListView->Init(int(levels->size()),
+                     [this](ListView& list, int index) { return OnGetItemByIndex(list, index); });
+  if (!SetSelectedSong(current) && std::ranges::count(*levels, current.ID, &LevelAsset::ID) > 0)
+    OnSongItemChosed(current);
 }
 
 SceneObject* UIMainMenu::OnGetItemByIndex(ListView& list, int index) {
@@ -65,13 +68,16 @@ void UIMainMenu::RevealCurrentLevel() {
 }
 
 void UIMainMenu::OnSongItemChosed(const LevelAsset& level) {
-  const bool unlocked = level.unlockType == UnlockType::FREE || GSystem::instance()->dinoUserData->IsUnlocked(level);
-  Offer(unlocked, level.unlockType == UnlockType::UNLOCK_BY_COIN ? std::optional(level.coinToUnlock) : std::nullopt);
+  const bool unlocked =
+      level.unlockType == UnlockType::FREE || GSystem::instance()->dinoUserData->IsUnlocked(level);
+  Offer(unlocked,
+        level.unlockType == UnlockType::UNLOCK_BY_COIN ? std::optional(level.coinToUnlock) : std::nullopt);
   sig_OnSongSelected.Raise(level);
 }
 
 void UIMainMenu::SetHighScoreText(const std::string& levelName, int bestScore) {
-  highScoreText->SetText(fmt::format("\"{}\" \n {}: {}", levelName, LocalizeManager::GetText("Best"), bestScore));
+  highScoreText->SetText(
+      fmt::format("\"{}\" \n {}: {}", levelName, LocalizeManager::GetText("Best"), bestScore));
 }
 
 void UIMainMenu::OnSongListClick() { listViewContainer->SetActive(true); }

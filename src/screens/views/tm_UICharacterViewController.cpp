@@ -6,7 +6,8 @@
 #include "themes/ThemePack.h"
 
 void tm_UICharacterViewController::OnCreate() {
-  GSystem::instance()->dinoUserData->sig_OnCharacterUnlocked.Connect(*this, &tm_UICharacterViewController::OnCharacterUnlocked);
+  GSystem::instance()->dinoUserData->sig_OnCharacterUnlocked.Connect(
+      *this, &tm_UICharacterViewController::OnCharacterUnlocked);
 }
 
 void tm_UICharacterViewController::SetData(const ThemePack& pack) {
@@ -28,4 +29,6 @@ CharacterName tm_UICharacterViewController::GetPackName() const {
   return m_theme ? m_theme->m_Name : CharacterName::None;
 }
 
-void tm_UICharacterViewController::Paint(Color color) { m_head->color = m_neck->color = m_body->color = color; }
+void tm_UICharacterViewController::Paint(Color color) {
+  m_head->color = m_neck->color = m_body->color = color;
+}

@@ -49,6 +49,7 @@ void tm_UIScrollRectSnapper::OnEndDrag(const PointerEvent& event) {
 
 void tm_UIScrollRectSnapper::OnWheel(float notches) {
   const Targets& targets = KnownTargets();
-  const auto index = std::ranges::find(targets, m_currentSnapTarget) - targets.begin() + (notches > 0 ? -1 : 1);
+  const auto index =
+      std::ranges::find(targets, m_currentSnapTarget) - targets.begin() + (notches > 0 ? -1 : 1);
   if (index >= 0 && index < std::ssize(targets)) SelectTarget(*targets[index]);
 }

@@ -32,7 +32,8 @@ void BuildCell(SceneObject& root, SkinShopView& view) {
   const std::size_t index = root.SiblingIndex();
   root.name = EnumName(tm_DBTheme::Instance()->GetAllThemes().at(index).key);
   auto& target = root.Add<tm_UIScrollRectSnapperTarget>();
-  target.m_rootElement = RectOf(root).Place(anchor::kCenter, {kCellWidth * float(index), 0}, {kCellWidth, 940});
+  target.m_rootElement =
+      RectOf(root).Place(anchor::kCenter, {kCellWidth * float(index), 0}, {kCellWidth, 940});
 
   const kit::AnimalParts animal = kit::Animal(root, 3, 1.02f);
   animal.box->Place(anchor::kBottom, {40, 10}, animal.box->Size());
@@ -82,7 +83,8 @@ void BuildAnimalView(tm_UIView& page, UIMainMenu& menu, tm_UIViewManager& switch
   view.m_bioField->SetStyle(style);
   view.m_bioField->Box().Stretch(Margins::Sides(kit::kMargin, 16));
 
-  SelectOrBuyButtons(parts.body, view, view, Bind(view, &SkinShopView::OnButton_Select), Bind(view, &SkinShopView::OnButton_Buy));
+  SelectOrBuyButtons(parts.body, view, view, Bind(view, &SkinShopView::OnButton_Select),
+                     Bind(view, &SkinShopView::OnButton_Buy));
   view.m_notEnoughCoinToast = NotEnoughCoinsToast(parts.body);
 
   page.m_OnEnter.Connect(view, [&view] { view.SetSelectedItem(tm_DBTheme::Instance()->GetCurrentTheme()); });

@@ -22,7 +22,8 @@ class Ribbon : public Graphic {
     const Vec2 to = Object().ToLocal(pen_->Position());
     const Vec2 from = dots_.empty() ? to : dots_.back().position;
     const int steps = dots_.empty() ? 1 : int(glm::distance(from, to) / kSpacing);
-    for (int step = 1; step <= steps; ++step) dots_.push_back({Lerp(from, to, float(step) / float(steps)), Time::Now()});
+    for (int step = 1; step <= steps; ++step)
+      dots_.push_back({Lerp(from, to, float(step) / float(steps)), Time::Now()});
     while (dots_.size() > 1 && Age(dots_.front()) >= 1) dots_.pop_front();
   }
 
@@ -30,7 +31,8 @@ class Ribbon : public Graphic {
     for (const Dot& dot : dots_) {
       const float radius = kRadius * (1 - Age(dot));
       if (radius <= 0) continue;
-      painter.DrawRounded({dot.position - radius, dot.position + radius}, Object().WorldMatrix(), color * tint, {.radius = radius});
+      painter.DrawRounded({dot.position - radius, dot.position + radius}, Object().WorldMatrix(),
+                          color * tint, {.radius = radius});
     }
   }
 

@@ -77,11 +77,13 @@ void AddStartRow(SceneObject& area, MainMenuView& view) {
   SceneObject& row = kit::Row(area, 52);
   RectOf(row).PlaceCenter(anchor::kBottom, {0, kStartHeight - 24}, {});
   row.Get<RowLayout>()->alignment = anchor::kTop;
-  kit::TileButton(row, "Songs", "music", kit::kGreen, 172).onClick.Connect(view, &MainMenuView::OnButton_Song);
+  kit::TileButton(row, "Songs", "music", kit::kGreen, 172)
+      .onClick.Connect(view, &MainMenuView::OnButton_Song);
   Button& start = kit::TextButton(row, "Start", {kit::kYellow, "play", {520, 172}});
   kit::CaptionOf(start).SetFontSize(76);
   start.onClick.Connect(view, &MainMenuView::OnButton_StartGame);
-  kit::TileButton(row, "Animals", "paw", kit::kGreen, 172).onClick.Connect(view, &MainMenuView::OnButton_Skin);
+  kit::TileButton(row, "Animals", "paw", kit::kGreen, 172)
+      .onClick.Connect(view, &MainMenuView::OnButton_Skin);
 
   auto& beckon = start.Object().Add<GUIAnimation>();
   beckon.autoPlay = true;
@@ -100,7 +102,8 @@ void BuildHomeView(tm_UIView& page, UIMainMenu& menu, tm_UIViewManager& switcher
   view.m_background = kit::Backdrop(page.Object());
 
   SceneObject& area = kit::SafeArea(page.Object());
-  SceneObject& stage = AddRect(area, "Stage").Stretch({.top = kTopRowHeight + 190, .bottom = kPlateHeight + 110}).Object();
+  SceneObject& stage =
+      AddRect(area, "Stage").Stretch({.top = kTopRowHeight + 190, .bottom = kPlateHeight + 110}).Object();
   kit::Mascot(stage, 3, 1.02f).SetAnchors(anchor::kCenter, anchor::kCenter).SetAnchoredPosition({50, -440});
   AddSideButtons(stage);
   AddLogo(area);

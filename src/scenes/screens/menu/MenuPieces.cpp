@@ -2,7 +2,6 @@
 
 #include "screens/views/UIMainMenu.h"
 #include "screens/views/tm_UICoinViewer.h"
-#include "screens/views/tm_UIToastAnimator.h"
 #include "screens/views/tm_UIView.h"
 
 UiRect& CoinCounter(SceneObject& parent) {
@@ -13,7 +12,8 @@ UiRect& CoinCounter(SceneObject& parent) {
   return *viewer.m_rootTransform;
 }
 
-void SelectOrBuyButtons(SceneObject& body, SelectOrBuy& pair, const Tracked& owner, Action select, Action buy) {
+void SelectOrBuyButtons(SceneObject& body, SelectOrBuy& pair, const Tracked& owner, Action select,
+                        Action buy) {
   const auto place = [&](Button& button, Action action) -> SceneObject& {
     button.onClick.Connect(owner, std::move(action));
     const Vec2 middle{0, kit::kBottomBarHeight + kFooterHeight / 2};

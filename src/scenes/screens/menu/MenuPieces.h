@@ -3,9 +3,9 @@
 
 #include "framework/gui/GUIParams.h"
 #include "scenes/kit/Kit.h"
+#include "screens/views/tm_UIToastAnimator.h"
 
 class UIMainMenu;
-class tm_UIToastAnimator;
 class tm_UIView;
 struct SelectOrBuy;
 
@@ -15,7 +15,8 @@ inline constexpr float kFooterHeight = 220;
 /// The player's coins; returns the pill.
 UiRect& CoinCounter(SceneObject& parent);
 /// The buttons "Select" and "Buy", in one place above the bottom bar.
-void SelectOrBuyButtons(SceneObject& body, SelectOrBuy& pair, const Tracked& owner, Action select, Action buy);
+void SelectOrBuyButtons(SceneObject& body, SelectOrBuy& pair, const Tracked& owner, Action select,
+                        Action buy);
 tm_UIToastAnimator& NotEnoughCoinsToast(SceneObject& body);
 /// The back key does this while that view is on.
 void AnswerBackKey(UIMainMenu& menu, tm_UIView& page, Action answer);

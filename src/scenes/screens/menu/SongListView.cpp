@@ -90,7 +90,8 @@ void BuildCell(SceneObject& root, SongView& view) {
     band.SetText(song ? song->singer : "");
     cover.sprite = song ? Sprite::TryLoad("art/artists/" + song->singer) : Sprite();
     for (int i = 0; i < 3; ++i) {
-      flames.Child(i).Get<Image>()->color = song && i < song->Difficulty ? kit::kYellow : colors::kWhite.WithAlpha(0.25f);
+      flames.Child(i).Get<Image>()->color =
+          song && i < song->Difficulty ? kit::kYellow : colors::kWhite.WithAlpha(0.25f);
     }
     best.SetText(std::to_string(GSystem::instance()->dinoUserData->GetSongScore(level.ID)));
     price.SetText(std::to_string(level.coinToUnlock));
@@ -118,7 +119,8 @@ void BuildSongView(tm_UIView& page, UIMainMenu& menu, tm_UIViewManager& switcher
   menu.loopListView = list;
   menu.listViewContainer = window.Object();
 
-  SelectOrBuyButtons(parts.body, view, view, Bind(view, &SongView::OnButton_Select), Bind(view, &SongView::OnButton_Buy));
+  SelectOrBuyButtons(parts.body, view, view, Bind(view, &SongView::OnButton_Select),
+                     Bind(view, &SongView::OnButton_Buy));
   static_cast<SelectOrBuy&>(menu) = view;
   view.m_notEnoughCoinToast = NotEnoughCoinsToast(parts.body);
 
