@@ -33,7 +33,8 @@ Image& AddCover(SceneObject& face, SongItemController& cell) {
     *piece = kit::Picture(neck, {}, {});
     (*piece)->Box().Place(anchor::kBottomLeft, {kCoverSize / 2 - 5, height}, Vec2(50));
   }
-  cell.onSelectedChanged.Connect(cell, [&neck, &cover](bool selected) {
+  cell.onSelectedChanged.Connect(cell, [&cell, &neck, &cover](bool selected) {
+    cell.backgroundColor->outlineColor = selected ? colors::kWhite : colors::kClear;
     neck.SetActive(selected);
     cover.SetEnabled(!selected);
   });
@@ -71,6 +72,7 @@ void BuildCell(SceneObject& root, SongView& view) {
   cell.m_songView = view;
   root.Add<Button>().onClick.Connect(cell, &SongItemController::Select);
   cell.backgroundColor = kit::Panel(root, {}, kit::kInk);
+  cell.backgroundColor->outlineWidth = 6;
   SceneObject& face = cell.backgroundColor->Box().Stretch().Object();
 
   Image& cover = AddCover(face, cell);
