@@ -1,6 +1,8 @@
 #include "engine/audio/SoundDevice.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <utility>
 
@@ -8,11 +10,30 @@
 
 namespace {
 
+/// On a machine without a sound card the drivers fill the terminal; the failure goes to the log instead.
+class QuietTerminal {
+ public:
+  QuietTerminal() {
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (terminal_ >= 0) dup2(nowhere, STDERR_FILENO);
+    close(nowhere);
+  }
+  QuietTerminal(const QuietTerminal&) = delete;
+  ~QuietTerminal() {
+    dup2(terminal_, STDERR_FILENO);
+    close(terminal_);
+  }
+
+ private:
+  int terminal_ = dup(STDERR_FILENO);
+};
+
 class SystemSoundDevice final : public SoundDevice {
  public:
   ~SystemSoundDevice() override { Stop(); }
 
   Result<> Start(int bufferFrames, Fill fill) override {
+    const QuietTerminal quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return Failure{SDL_GetError()};
     fill_ = std::move(fill);
 

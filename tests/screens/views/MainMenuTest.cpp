@@ -55,7 +55,8 @@ TEST_F(MainMenuTest, ASongCostsExactlyItsPriceAndIsStoredAtOnce) {
 TEST_F(MainMenuTest, TheHighlightedSongIsBoughtEvenWhenItsCellHasBeenReused) {
   Record().AddCoin(1000);
   Play("tap Songs\ntap Paper Lanterns");
-  for (int drag = 0; drag < 3; ++drag) Play("down 300 350\nmove 300 400\nmove 300 1100\nwait 0.3\nup\nwait 0.5");
+  for (int drag = 0; drag < 3; ++drag)
+    Play("down 300 350\nmove 300 400\nmove 300 1100\nwait 0.3\nup\nwait 0.5");
   Play("tap Buy");
   EXPECT_EQ(Record().coin(), 1000 - kLanternsPrice);
   EXPECT_EQ(CurrentLevel(), kLanternsId);
@@ -82,7 +83,9 @@ TEST_F(MainMenuTest, ALockedSongIsNeitherKeptOnBackingOutNorStarted) {
 }
 
 TEST_F(MainMenuTest, AnAnimalIsASilhouetteUntilItIsBought) {
-  Play("tap Animals\nwait 0.6\ndown 600 700\nmove 560 700\nmove 330 700\nup\nuntil texts Antelope: Unlock me!!! 1");
+  Play(
+      "tap Animals\nwait 0.6\ndown 600 700\nmove 560 700\nmove 330 700\nup\nuntil texts Antelope: Unlock "
+      "me!!! 1");
   const Image& head = *Scene::Current().Find("Antelope")->Get<tm_UICharacterViewController>()->m_head;
   EXPECT_EQ(head.color, colors::kBlack);
   Play("tap Buy");

@@ -9,6 +9,7 @@ int dlclose(void*) { return 0; }
 const char* __asan_default_options() {
   return "external_symbolizer_path=/usr/bin/llvm-symbolizer-16:handle_abort=1:quarantine_size_mb=64";
 }
+const char* __tsan_default_options() { return "external_symbolizer_path=/usr/bin/llvm-symbolizer-16"; }
 const char* __ubsan_default_options() { return "print_stacktrace=1"; }
 const char* __lsan_default_options() { return "print_suppressions=0"; }
 // libsndfile loses one block when it refuses a damaged Vorbis header.
