@@ -3,6 +3,7 @@
 #include "catalogue/tables/NameTables.h"
 #include "catalogue/tables/SongDataCollection.h"
 #include "catalogue/tools/ContentToolManager.h"
+#include "catalogue/tools/GoogleDriveContent.h"
 #include "engine/core/Json.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/localization/LocalizeDataCollection.h"
@@ -29,7 +30,7 @@ struct TableSettings {
   bool isUsingCloud = false, isForceDownload = false;
   std::map<std::string, CloudCopy> tables;
   bool isEnableContentTool = false, isUseGoogleDrive = false;
-  std::string contentURL;
+  std::string contentURL, folderID;
 
   void Fields(JsonFields& f) {
     f("isUsingCloud", isUsingCloud);
@@ -38,6 +39,7 @@ struct TableSettings {
     f("isEnableContentTool", isEnableContentTool);
     f("isUseGoogleDrive", isUseGoogleDrive);
     f("contentURL", contentURL);
+    f("folderID", folderID);
   }
 };
 
@@ -90,4 +92,5 @@ void BuildTables(Scene& scene) {
   tool.isEnableContentTool = settings.isEnableContentTool;
   tool.isUseGoogleDrive = settings.isUseGoogleDrive;
   tool.contentURL = settings.contentURL;
+  tool.Object().Add<GoogleDriveContent>().folderID = settings.folderID;
 }

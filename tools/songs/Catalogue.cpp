@@ -1,9 +1,10 @@
 #include "Catalogue.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "Notation.h"
@@ -18,6 +19,7 @@ enum UnlockType { kFree = 1, kByCoin = 2, kByVideo = 3 };
 constexpr int kFirstLaneBlock = 15;
 // The game caches a song's files under this number: raise it when a released song changes.
 constexpr int kContentVersion = 1;
+constexpr int kContentIdBase = 1000;  // plus a song's id: its id at the content service
 
 std::string FileStem(const Score& score) {
   return (score.id < 10 ? "0" : "") + std::to_string(score.id) + "." + score.title;
@@ -61,18 +63,22 @@ UnlockType CatalogueUnlock(const Score& score) {
 
 std::string SongTable(const std::vector<Score>& scores) {
   std::ostringstream table;
-  table << "ID,qcmID,songName,linkMidi,linkMP3,linkConfig,linkVisualConfig,unlockType,coinToUnlock,nextSongID,version,"
-           "realDifficulty,singer,SFXGroup,genre,themeVisual,themeNoVisual,Difficulty,SpeedMC,qcm_id_v3,QCMv3_url,"
+  table << "ID,qcmID,songName,linkMidi,linkMP3,linkConfig,linkVisualConfig,unlockType,coinToUnlock,"
+           "nextSongID,version,"
+           "realDifficulty,singer,SFXGroup,genre,themeVisual,themeNoVisual,Difficulty,SpeedMC,qcm_id_v3,"
+           "QCMv3_url,"
            "songcardID\n"
-           "long,long,string,string,string,string,string,int,int,int,int,int,string,string,string,string,string,int,"
+           "long,long,string,string,string,string,string,int,int,int,int,int,string,string,string,string,"
+           "string,int,"
            "int,string,string,string\n";
   for (size_t i = 0; i < scores.size(); ++i) {
     const Score& score = scores[i];
     const int difficulty = static_cast<int>(score.difficulty);
-    table << score.id << ",-1," << score.title << ",," << MusicPath(score) << ',' << LevelPath(score) << ",,"
-          << CatalogueUnlock(score) << ',' << score.diamonds << ',' << scores[(i + 1) % scores.size()].id << ','
-          << kContentVersion << ',' << difficulty << ',' << score.band << ",," << score.genre << ',' << score.stage
-          << ',' << score.plainStage << ',' << difficulty << ",100,,,\n";
+    table << score.id << ',' << kContentIdBase + score.id << ',' << score.title << ",qcm," << MusicPath(score)
+          << ',' << LevelPath(score) << ",," << CatalogueUnlock(score) << ',' << score.diamonds << ','
+          << scores[(i + 1) % scores.size()].id << ',' << kContentVersion << ',' << difficulty << ','
+          << score.band << ",," << score.genre << ',' << score.stage << ',' << score.plainStage << ','
+          << difficulty << ",100,,,\n";
   }
   return table.str();
 }
