@@ -1,12 +1,12 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/JsonValue.h"
-#include "engine/device/Preferences.h"
 #include "framework/gui/GUIManager.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/startup/GSystem.h"
 #include "gameplay/play/AutoDetectLatency.h"
 #include "gameplay/play/Ball.h"
 #include "gameplay/play/NeckExpander.h"
+#include "profile/economy/EarningCoinEffect.h"
 #include "support/game/LevelTest.h"
 
 namespace {
@@ -57,7 +57,11 @@ TEST_F(RunTest, TheThirdMissEndsTheRunAndItsScoreAndCoinsAreSavedAtOnce) {
 
   Play("pause\nresume\nuntil screens 2 1.3");
   EXPECT_FALSE(HasButton("Home"));
-  Play("until buttons Home 2.1\nwait 2");
+  Play("until buttons Home 2.1");
+  const SceneObject& coins = *Scene::Current().FindFirst<EarningCoinEffect>()->coinEffectHolder;
+  EXPECT_EQ(coins.ChildCount(), 5U);
+  Wait(2);
+  EXPECT_EQ(coins.ChildCount(), 0U);
   EXPECT_TRUE(Reads("New best!"));
   EXPECT_NEAR(Animal().GetBodyPos().y, 0, 1e-3);
   EXPECT_THAT(ended, ElementsAre(1, 56, 5));

@@ -20,6 +20,7 @@ inline constexpr float kMissDepth = 1;
 /// From the middle of the body's picture.
 inline constexpr float kBodyToCollar = 0.7f, kBodyToFeet = 0.95f;
 
+/// Bursts lie behind the segments, so that they never hide the next one.
 enum Order {
   kGuides,
   kGround,
@@ -27,10 +28,10 @@ enum Order {
   kSwallow,
   kBody,
   kHead,
+  kBurst,
   kSegmentShadow,
   kSegmentRim,
   kSegment,
-  kBurst,
   kWords
 };
 
