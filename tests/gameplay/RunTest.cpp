@@ -148,6 +148,11 @@ TEST_F(RunTest, TheMusicRunsAheadOfTheClockByTheMeasuredLatency) {
   EXPECT_NEAR(Music().Position(), ThePlayer().playerTime + 0.12, 1e-3);
 }
 
+TEST_F(RunTest, ALevelThatStartsInTheBackgroundWaitsForThePlayer) {
+  LaunchGame();
+  Play("pause\nstart\nwait 10\nresume\nuntil player Paused 0\ntap Resume\nuntil catches 1");
+}
+
 TEST_F(RunTest, NothingOfAnAbandonedRunReachesIntoTheNext) {
   WriteAsset("settings/play.json", R"({"MC_MOVE_SCALE_X": 2.5, "NOTE_DROP_SPEED": 5, "OFFSET_START_ROAD": 0.5,
                                        "REMOVE_WHEN_DIE_TIME": 2.5})");

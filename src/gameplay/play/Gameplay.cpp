@@ -1,5 +1,6 @@
 #include "gameplay/play/Gameplay.h"
 
+#include "engine/Engine.h"
 #include "engine/core/EnumName.h"
 #include "engine/core/Log.h"
 #include "framework/gui/GUIManager.h"
@@ -51,6 +52,7 @@ void Gameplay::OnLoadLevelDone() {
   onLevelStarted.Raise(currentLevel);
   StartPass(false);
   UpdateScreens();
+  OnPause(Engine::Current().IsPaused());  // the player may have left while the level was loading
 }
 
 void Gameplay::ClearGameplay() {
