@@ -27,7 +27,7 @@ TEST_F(AutoDetectLatencyTest, TenSilentTrialsFindNoDelayWhenTheClockPullsTheMixe
   EXPECT_EQ(PeakOf(Audio::Current().StopRecording()), 0);
 }
 
-TEST_F(AutoDetectLatencyTest, KeepsTheMeanOfTheFirstAudibleBufferOfEachTrial) {
+TEST_F(AutoDetectLatencyTest, KeepsTheMeanOfTheFirstAudibleBuffersFromTheSoundThread) {
   Audio::Current().SetPaused(true);  // the buffers come from this test alone
   const auto detector = AutoDetectLatency::Instance()->detector;
   for (const auto& [delay, mean] : {std::pair{0.12, 0.12f}, {0.13, 0.125f}, {0.14, 0.13f}}) {
