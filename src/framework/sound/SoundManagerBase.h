@@ -46,6 +46,8 @@ class SoundManagerBase : public Internal::SingletonMono<SoundManagerBase> {
   /// Also forgets the channel's clip under every name.
   void RemoveCachedSound(int channel);
   void RemoveCachedSound();
+  /// Null when there is none of that name.
+  std::shared_ptr<AudioClip> FindClip(const std::string& clipName) const;
   float GetAudioLength(int channel) const;
   float GetAudioLength(const std::string& clipName) const;
   AudioSource* GetAudioSource(int channel) const;
@@ -95,7 +97,6 @@ class SoundManagerBase : public Internal::SingletonMono<SoundManagerBase> {
 
  private:
   void InitSound();
-  std::shared_ptr<AudioClip> FindClip(const std::string& clipName) const;
   void ForgetClip(const std::shared_ptr<AudioClip>& clip);
   void SetMuteOrComplain(int channel, bool mute);
   void DrawDebugButtons();

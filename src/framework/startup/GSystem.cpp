@@ -55,11 +55,18 @@ void GSystem::LoadUserData() {
 }
 
 void GSystem::SaveUserData() const {
-  if (userData) userData->SaveData<UserData>();
+  if (userData) Save([this] { userData->SaveData<UserData>(); });
 }
 
 void GSystem::SaveDinoUserData() const {
-  if (dinoUserData) dinoUserData->SaveData<DinoUserData>(kDinoUserDataKey);
+  if (dinoUserData) Save([this] { dinoUserData->SaveData<DinoUserData>(kDinoUserDataKey); });
+}
+
+void GSystem::Save(const std::function<void()>& write) const {
+  Preferences::Atomically([&] {
+    onSaving.Raise();
+    write();
+  });
 }
 
 void GSystem::SaveAll() const {

@@ -27,6 +27,8 @@ class GSystem : public RUverevave::GSystemBase {
   /// Null until a song is started from the discovery screens.
   std::shared_ptr<const SongDataData> sessionSongData;
   bool isTutorial = false;
+  /// A record is about to be saved. What a listener saves joins the same write.
+  mutable Event<> onSaving;
 
   void LoadUserData();
   void SaveUserData() const;
@@ -42,4 +44,5 @@ class GSystem : public RUverevave::GSystemBase {
  private:
   Routine WaitingForFinishInitial();
   void PrepareForAbsence() const;
+  void Save(const std::function<void()>& write) const;
 };

@@ -34,6 +34,7 @@ std::vector<LevelAsset> LevelGenerator::PackedLevels() {
 
 Result<> LevelGenerator::CreateLevelFromJson(std::string_view text, const std::function<void()>& callback) {
   levelData = {};
+  levelText = text;
   auto built = levelData.GetAllNotesFromString(text);
   if (built && callback) callback();
   return built;

@@ -19,8 +19,9 @@ class LevelGenerator : public Component {
   /// The levels that settings/levels.json lists.
   static std::vector<LevelAsset> PackedLevels();
 
-  /// The level built last.
+  /// The level built last, and the text that it was built from.
   LevelData levelData;
+  std::string levelText;
   std::vector<LevelAsset> levelAssets;
   Ref<PlatformController> platform;
   Ref<ThemeVisualController> _themeVisualController;

@@ -29,4 +29,6 @@ void GamePlayConstant::Fields(JsonFields& f) {
   f("BALL_DELAY_TIME_TO_PLAY_INDICATOR", BALL_DELAY_TIME_TO_PLAY_INDICATOR);
   f("isCheat_visualSync", isCheat_visualSync);
   f("turnOnVisualLed", turnOnVisualLed);
+  f("ABTEST_DISCOVERY", ABTEST_DISCOVERY);
+  f("showTabNew", showTabNew);
 }

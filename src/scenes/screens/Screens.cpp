@@ -2,6 +2,7 @@
 
 #include "scenes/screens/NoticeScreens.h"
 #include "scenes/screens/ScreenRegistry.h"
+#include "scenes/screens/menu/Bars.h"
 #include "scenes/screens/menu/MenuScreen.h"
 #include "scenes/screens/play/PlayScreens.h"
 #include "screens/core/UIDialogPopup.h"
@@ -13,6 +14,7 @@
 #include "screens/core/UIResult.h"
 #include "screens/core/UIResult_NewStarCondition.h"
 #include "screens/core/UIToast.h"
+#include "screens/core/UITopBottom.h"
 #include "screens/core/UITouchToContinue.h"
 #include "screens/views/UIMainMenu.h"
 
@@ -35,6 +37,8 @@ void AddPlayScreens(ScreenRegistry& screens) {
 void AddMenus(ScreenRegistry& screens) {
   screens.Add<UIMainMenuHandler>(GUIName::GUI_UIMainMenuHandler, {"UIMainMenu", BuildMainMenu},
                                  {.order = 20});
+  screens.Add<UITopBottomHandler>(GUIName::GUI_UITopBottomHandler, {"UITopBottom", BuildBottomBar},
+                                  {.order = 30, .takesBackKey = false});
 }
 
 // Orders 40 to 59.

@@ -3,6 +3,7 @@
 #include "framework/gui/GUIAnimation.h"
 #include "framework/gui/GUIManager.h"
 #include "scenes/kit/Animal.h"
+#include "scenes/screens/menu/Bars.h"
 #include "scenes/screens/menu/MenuPieces.h"
 #include "scenes/screens/menu/MenuScreen.h"
 #include "screens/views/MainMenuView.h"
@@ -32,6 +33,7 @@ void AddTopRow(SceneObject& area) {
 
 void AddLogo(SceneObject& area) {
   SceneObject& logo = kit::Row(area, 20);
+  logo.name = "Logo";
   RectOf(logo).Place(anchor::kTop, {0, -kTopRowHeight - 4}, {});
   for (const auto& [word, color] : {std::pair{"Pulse Cutter", colors::kWhite}, {"3D", kit::kYellow}}) {
     Label& label = kit::Value(logo, word, 100);
@@ -108,6 +110,7 @@ void BuildHomeView(tm_UIView& page, UIMainMenu& menu, tm_UIViewManager& switcher
   AddSideButtons(stage);
   AddLogo(area);
   AddTopRow(area);
+  BuildTopBar(area);
   menu.highScoreText = AddSongPlate(area, view);
   AddStartRow(area, view);
   AnswerBackKey(menu, page, [] { GUIManager::instance()->ShowGUI(GUIName::GUI_UIQuitGameHandler); });

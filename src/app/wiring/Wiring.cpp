@@ -1,0 +1,12 @@
+#include "app/wiring/Wiring.h"
+
+#include "app/wiring/MenuFrame.h"
+#include "app/wiring/SharedSongUnlocks.h"
+#include "engine/scene/Scene.h"
+
+void BuildWiring(Scene& scene) {
+  SceneObject& wiring = scene.AddObject("Wiring");
+  wiring.KeepAcrossScenes();
+  wiring.Add<MenuFrame>();
+  wiring.Add<SharedSongUnlocks>();
+}

@@ -1,0 +1,75 @@
+#include "engine/ui/ScrollView.h"
+#include "scenes/kit/Kit.h"
+#include "scenes/screens/menu/Bars.h"
+#include "screens/core/TopUIIcon.h"
+
+namespace {
+
+constexpr float kLoginSize = 112, kLoginLeft = 176;
+constexpr Vec2 kTabSize{TopUIIcon::kTabPitch - 16, 96};
+constexpr std::array kGenres{"Pop",  "EDM",  "HipHop", "RnB",       "Blues",   "Electro",
+                             "Trap", "House", "Rock",   "Classical", "Acoustic"};
+
+/// Keeps another object off for as long as its own is on.
+class StandIn : public Component {
+ public:
+  explicit StandIn(SceneObject& other) : other_(other) {}
+
+  void OnEnable() override { other_->SetActive(false); }
+  void OnDisable() override {
+    if (other_ && !Object().IsActiveSelf()) other_->SetActive(true);
+  }
+
+ private:
+  Ref<SceneObject> other_;
+};
+
+void AddLoginButton(SceneObject& row, TopUIIcon& bar) {
+  Button& button = kit::IconButton(row, "Login", "user", kit::kMist, kLoginSize);
+  button.Box().Place(anchor::kLeft, {kLoginLeft, 0}, Vec2(kLoginSize));
+  button.disabledTint = colors::kWhite;  // it then shows the player's picture
+  bar.LoginButton = button;
+  bar._originalLoginAvatar = kit::IconSprite("avatar");
+  bar.loginImg = kit::Picture(kit::FaceOf(button).Object(), bar._originalLoginAvatar, Vec2(kLoginSize - 12));
+  bar.loginImg->cornerRadius = Image::kRound;
+}
+
+Toggle& AddTab(TopUIIcon& bar, ToggleGroup& group, const std::string& genre) {
+  Toggle& tab = kit::Tab(bar.genreTab->Object(), genre, group, kTabSize);
+  tab.Object().name = TopUIIcon::kTabNamePrefix + genre;
+  bar.toggleGenreArr.emplace_back(tab);
+  tab.onChanged.Connect(bar, [&bar, &tab](bool isOn) {
+    if (!isOn) return;
+    const auto& tabs = bar.toggleGenreArr;
+    bar.OnTabChanged(int(std::ranges::find(tabs, &tab, &Ref<Toggle>::Get) - tabs.begin()));
+    bar.CheckPositionGenreTab();
+  });
+  return tab;
+}
+
+void AddHeader(SceneObject& area, SceneObject& logo, TopUIIcon& bar) {
+  const Vec2 place = RectOf(logo).AnchoredPosition();
+  bar.header = AddRect(area, "Header").Place(anchor::kTop, place, {3 * TopUIIcon::kTabPitch, 140}).Object();
+  bar.header->Add<StandIn>(logo);
+  auto& scroll = bar.header->Add<ScrollView>(kHorizontal);
+  bar.viewport = scroll.Viewport();
+  bar.genreTab = scroll.Content().FitContent(true, false);
+  constexpr float kTabGap = TopUIIcon::kTabPitch - kTabSize.x;
+  bar.genreTab->Object().Add<RowLayout>(kTabGap).padding = Margins::Sides(kTabGap / 2);
+
+  auto& group = bar.header->Add<ToggleGroup>();
+  for (const char* genre : kGenres) AddTab(bar, group, genre);
+  bar.toggleMonsterCat = AddTab(bar, group, "Monstercat");
+  bar.toggleNew = AddTab(bar, group, "New");
+}
+
+}  // namespace
+
+void BuildTopBar(SceneObject& area) {
+  auto& bar = area.Add<TopUIIcon>();
+  for (Button* button : area.GetAllInChildren<Button>(true)) {
+    if (button->Object().name == "Daily") bar.btnDailyReward = button;
+  }
+  AddLoginButton(*area.FindChild("TopRow"), bar);
+  AddHeader(area, *area.FindChild("Logo"), bar);
+}
