@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "app/wiring/CatalogueSongStarter.h"
 #include "app/wiring/Wiring.h"
 #include "engine/scene/Scene.h"
 #include "scenes/MainScene.h"
@@ -14,5 +15,8 @@ void Launch(const std::string& sceneName) {
   });
 
   if (!scene.HasScene(sceneName)) throw std::invalid_argument("there is no scene " + sceneName);
+  // Nothing to start with: it needs the first scene's objects.
+  scene.RegisterScene("MainGame",
+                      [](Scene& next) { next.AddObject("SongStarter").Add<CatalogueSongStarter>(); });
   scene.LoadNow(sceneName);
 }

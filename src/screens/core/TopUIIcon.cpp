@@ -52,7 +52,8 @@ Routine TopUIIcon::ShowDailyRewardIfDue() {
     co_await Until(isPlaced);
   }
   const int option = ABTestManagerBase::Instance()->GetABTestOption(ABTestName::ABTEST_DAILYREWARD);
-  btnDailyReward->Object().SetActive(option == ABTestOption::ABTEST_DAILYREWARD::ON && Profile().sessionCount > 1);
+  btnDailyReward->Object().SetActive(option == ABTestOption::ABTEST_DAILYREWARD::ON &&
+                                     Profile().sessionCount > 1);
 }
 
 void TopUIIcon::InitListPosition(int tabCount) {

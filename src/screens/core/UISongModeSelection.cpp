@@ -14,7 +14,8 @@ namespace {
 void ShowName(Label& label, const char* mode) {
   const int option = ABTestManagerBase::Instance()->GetABTestOption(ABTestName::ABTEST_ENDLESS_MODE);
   const bool isEndless = option == ABTestOption::ABTEST_ENDLESS_MODE::ACTIVE;
-  label.SetText(LocalizeManager::GetText(mode) + (isEndless ? " - " + LocalizeManager::GetText("Endless") : ""));
+  label.SetText(LocalizeManager::GetText(mode) +
+                (isEndless ? " - " + LocalizeManager::GetText("Endless") : ""));
 }
 
 void ShowResult(StarGroup& starGroup, int stars, Label& pointText, int points) {

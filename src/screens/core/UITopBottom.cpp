@@ -30,7 +30,8 @@ void SwitchOff(int screen) {
 }
 
 void SwitchOn(int screen) {
-  // A screen that was hidden for a run needs a real show, or it would stay faded out and deaf to the back key.
+  // A screen that was hidden for a run needs a real show, or it would stay faded out and deaf to the back
+  // key.
   GUIManager::instance()->ShowGUI(screen);
   if (GUIBase* view = ViewOf(screen)) view->Object().SetActive(true);
 }

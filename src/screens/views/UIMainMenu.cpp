@@ -37,8 +37,7 @@ void UIMainMenu::GenerateItem() {
   const LevelAsset current = LevelManager::Instance()->currentLevel;
   loopListView->Init(int(levels->size()),
                      [this](ListView& list, int index) { return OnGetItemByIndex(list, index); });
-  if (!SetSelectedSong(current) && std::ranges::count(*levels, current.ID, &LevelAsset::ID) > 0)
-    OnSongItemChosed(current);
+  if (!SetSelectedSong(current)) OnSongItemChosed(current);
 }
 
 SceneObject* UIMainMenu::OnGetItemByIndex(ListView& list, int index) {

@@ -7,7 +7,7 @@ namespace {
 
 constexpr float kLoginSize = 112, kLoginLeft = 176;
 constexpr Vec2 kTabSize{TopUIIcon::kTabPitch - 16, 96};
-constexpr std::array kGenres{"Pop",  "EDM",  "HipHop", "RnB",       "Blues",   "Electro",
+constexpr std::array kGenres{"Pop",  "EDM",   "HipHop", "RnB",       "Blues",   "Electro",
                              "Trap", "House", "Rock",   "Classical", "Acoustic"};
 
 /// Keeps another object off for as long as its own is on.
