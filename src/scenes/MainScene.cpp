@@ -1,6 +1,7 @@
 #include "scenes/MainScene.h"
 
 #include "engine/scene/Scene.h"
+#include "scenes/DiscoveryRig.h"
 #include "scenes/ServicesRig.h"
 #include "scenes/SoundRig.h"
 #include "scenes/SystemRig.h"
@@ -14,6 +15,7 @@ void BuildMainScene(Scene& scene) {
   BuildLatencyProbe(scene);
   BuildTables(scene);
   BuildServices(scene);
+  BuildDiscoveryServices(scene);
   BuildScreens(scene);
   BuildPlayField(scene);
 

@@ -12,7 +12,7 @@ namespace RUverevave::GUI {
 class GUIManagerBase : public Internal::SingletonMono<GUIManagerBase> {
  public:
   Ref<Camera> guiCamera;
-  /// Position n holds the handler of screen n.
+  /// Position n holds the handler of screen n; those of screens without a number follow.
   std::vector<Ref<GUIHandlerBase>> listHandler;
 
   void ShowGUI(int index, const GUIParams& parameters = {});
@@ -25,6 +25,14 @@ class GUIManagerBase : public Internal::SingletonMono<GUIManagerBase> {
   T* GetHandler(int index) const {
     return index >= 0 && index < std::ssize(listHandler) ? dynamic_cast<T*>(listHandler[index].Get())
                                                          : nullptr;
+  }
+  /// For the screens that have no number.
+  template <class T>
+  T* FindHandler() const {
+    for (const auto& handler : listHandler) {
+      if (T* match = dynamic_cast<T*>(handler.Get())) return match;
+    }
+    return nullptr;
   }
   /// Null before the screen's first show.
   template <class T>

@@ -51,6 +51,7 @@ void ScreenRegistry::SetUp(GUIHandlerBase& handler, int number, const Template& 
     handler.showAnimClip = ShowClip(look.motion);
     handler.hideAnimClip = HideClip();
   }
-  manager_.listHandler.resize(GUIName::kCount);
-  manager_.listHandler.at(number) = handler;
+  auto& handlers = manager_.listHandler;
+  handlers.resize(std::max<std::size_t>(handlers.size(), GUIName::kCount));
+  (number == kNoNumber ? handlers.emplace_back() : handlers.at(number)) = handler;
 }

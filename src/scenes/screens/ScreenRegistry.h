@@ -16,6 +16,9 @@ struct ScreenLook {
 
 class ScreenRegistry {
  public:
+  /// For a screen whose handler is found by its type.
+  static constexpr int kNoNumber = -1;
+
   explicit ScreenRegistry(GUIManager& manager) : manager_(manager) {}
 
   /// The template's builder gets a root that is a canvas already, and adds the view to it.

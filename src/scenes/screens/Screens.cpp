@@ -2,6 +2,7 @@
 
 #include "scenes/screens/NoticeScreens.h"
 #include "scenes/screens/ScreenRegistry.h"
+#include "scenes/screens/discovery/DiscoveryScreens.h"
 #include "scenes/screens/menu/Bars.h"
 #include "scenes/screens/menu/MenuScreen.h"
 #include "scenes/screens/play/PlayScreens.h"
@@ -16,6 +17,8 @@
 #include "screens/core/UIToast.h"
 #include "screens/core/UITopBottom.h"
 #include "screens/core/UITouchToContinue.h"
+#include "screens/discovery/UICategory.h"
+#include "screens/discovery/UIDiscovery.h"
 #include "screens/views/UIMainMenu.h"
 
 namespace {
@@ -39,6 +42,12 @@ void AddMenus(ScreenRegistry& screens) {
                                  {.order = 20});
   screens.Add<UITopBottomHandler>(GUIName::GUI_UITopBottomHandler, {"UITopBottom", BuildBottomBar},
                                   {.order = 30, .takesBackKey = false});
+  // Made anew after each run, so that its shelves take in what was played.
+  screens.Add<UIDiscoveryHandler>(
+      GUIName::GUI_UIDiscoveryHandler, {"UIDiscovery", BuildDiscoveryScreen},
+      {.order = 24, .motion = ScreenMotion::None, .hideAction = GUIHideAction::Destroy});
+  screens.Add<UICategoryHandler>(ScreenRegistry::kNoNumber, {"UICategory", BuildCategoryScreen},
+                                 {.order = 26});
 }
 
 // Orders 40 to 59.
