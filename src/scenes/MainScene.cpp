@@ -3,6 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "scenes/DiscoveryRig.h"
 #include "scenes/ServicesRig.h"
+#include "scenes/SocialRig.h"
 #include "scenes/SoundRig.h"
 #include "scenes/SystemRig.h"
 #include "scenes/TableRig.h"
@@ -16,6 +17,7 @@ void BuildMainScene(Scene& scene) {
   BuildTables(scene);
   BuildServices(scene);
   BuildDiscoveryServices(scene);
+  BuildSocial(scene);
   BuildScreens(scene);
   BuildPlayField(scene);
 

@@ -114,7 +114,7 @@ Color Picture::At(int x, int y) const {
   return Color{float(pixel[0]), float(pixel[1]), float(pixel[2]), float(pixel[3])} * (1.0f / 255);
 }
 
-Result<> Picture::SavePng(const std::filesystem::path& file) const {
+Result<std::string> Picture::EncodePng() const {
   auto* pixels = const_cast<std::uint8_t*>(rgba.data());  // only read
   const Surface surface(
       SDL_CreateRGBSurfaceWithFormatFrom(pixels, size.x, size.y, 32, size.x * 4, SDL_PIXELFORMAT_RGBA32),
@@ -124,6 +124,11 @@ Result<> Picture::SavePng(const std::filesystem::path& file) const {
   std::string png(rgba.size() * 2 + kRoomForHeaders, '\0');
   const Stream stream(SDL_RWFromMem(png.data(), int(png.size())), SDL_RWclose);
   if (!surface || IMG_SavePNG_RW(surface.get(), stream.get(), 0) != 0) return Failure{SDL_GetError()};
-  return WriteFile(std::filesystem::absolute(file),
-                   std::string_view(png).substr(0, SDL_RWtell(stream.get())));
+  return png.substr(0, SDL_RWtell(stream.get()));
+}
+
+Result<> Picture::SavePng(const std::filesystem::path& file) const {
+  const auto png = EncodePng();
+  if (!png) return Failure{png.Error()};
+  return WriteFile(std::filesystem::absolute(file), *png);
 }

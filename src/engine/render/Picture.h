@@ -23,6 +23,7 @@ struct Picture {
 
   /// Counted from the bottom left, as on the screen.
   Color At(int x, int y) const;
+  Result<std::string> EncodePng() const;
   Result<> SavePng(const std::filesystem::path& file) const;
 
   glm::ivec2 size{0};

@@ -7,6 +7,7 @@
 #include "framework/startup/GSystem.h"
 #include "framework/utils/Development.h"
 #include "framework/utils/DoOnMainThread.h"
+#include "profile/social/SocialNetworkManager.h"
 #include "sdk/Sdk.h"
 #include "services/abtest/ABTestManagerBase.h"
 #include "services/abtest/LocationService.h"
@@ -38,6 +39,7 @@ void GameInitialManager::OnStart() {
   ReadSettings();
   DoOnMainThread::Instance()->Initial();
   CloudServicesManager::Instance()->Init();
+  SocialNetworkManager::Instance()->Init();
   if (auto* tables = ConfigManager::instance()) StartRoutine(tables->InitConfig());
   StartRoutine(RoutineInitService());
   ShowGM(false);

@@ -3,6 +3,7 @@
 #include "engine/device/Device.h"
 #include "engine/device/Host.h"
 #include "framework/startup/GSystem.h"
+#include "profile/social/SocialNetworkManager.h"
 #include "services/abtest/ABTestManagerBase.h"
 #include "services/analytics/AnalyticService.h"
 #include "services/analytics/GameAnalyticEvents.h"
@@ -81,7 +82,7 @@ void GameAnalyticEvents::UpdateUserProperty() {
       {C::KEY_USR_PROP_TOTAL_DIAMOND, profile.curDiamond()},
       {C::KEY_USR_PROP_TOTAL_BLADE, std::ssize(profile.shopItemOwned)},
       {C::KEY_USR_PROP_TOTAL_CHAR, std::ssize(profile.shopItemOwned)},
-      {C::KEY_USR_PROP_SOCIAL_ID, profile.facebookID},
+      {C::KEY_USR_PROP_SOCIAL_ID, SocialNetworkManager::Instance()->UserID()},
       {C::KEY_USR_PLATFORM, Device::Current().platform},
       {C::KEY_USR_DEVICE_NAME, Device::Current().model},
   };
