@@ -5,6 +5,7 @@
 #include "sdk/cloud/LocalCountry.h"
 #include "services/abtest/ABTestManagerBase.h"
 #include "services/abtest/LocationService.h"
+#include "services/ads/AdHelper.h"
 #include "services/analytics/AnalyticService.h"
 #include "services/analytics/AttributionService.h"
 #include "services/analytics/SessionManager.h"
@@ -44,6 +45,7 @@ void BuildServices(Scene& scene) {
       settings.country_lookup_url.empty() ? LocalCountry::kAddress : settings.country_lookup_url;
   services.Add<RUverevave::ABTest::ABTestManager>();
 
+  services.Add<AdHelper>();
   services.Add<AnalyticService>();
   services.Add<TimeInAnalyticEvents>();
   services.Add<UserPropertiesTracker>();

@@ -11,8 +11,10 @@
 #include "sdk/Sdk.h"
 #include "services/abtest/ABTestManagerBase.h"
 #include "services/abtest/LocationService.h"
+#include "services/ads/AdHelper.h"
 #include "services/analytics/AnalyticService.h"
 #include "services/analytics/AttributionService.h"
+#include "services/analytics/UserPropertiesTracker.h"
 #include "services/remoteconfig/CloudServicesManager.h"
 
 using namespace Quendral::Utils;
@@ -71,6 +73,8 @@ void GameInitialManager::InitialService() {
   const InitialSettingData& settings = initSettingData_.value();
   ShowLog("GameInitialManager:InitialService");
   Development::isActiveLog = settings.enable_log_analytics;
+  if (auto* ads = AdHelper::Instance())
+    ads->Initialize(settings.ad_network_android_key, UserPropertiesTracker::Instance());
   if (settings.is_attribution_active) {
     if (auto* attribution = AttributionService::Instance()) attribution->Init();
   }
@@ -101,6 +105,7 @@ void GameInitialManager::OnRemoteConfigFetchComplete(bool result) {
   AnalyticService::Send("log_test_event");
   for (const auto& [key, value] : Sdk::Get<RemoteConfig>().All()) Log::Info("item {} {}", key, value);
   StartRoutine(InitABTestManager());
+  if (auto* ads = AdHelper::Instance()) ads->InitAdsConfig();
 }
 
 Routine GameInitialManager::InitABTestManager() {

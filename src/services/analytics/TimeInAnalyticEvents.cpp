@@ -2,13 +2,28 @@
 
 #include "engine/core/NumberText.h"
 #include "engine/core/Time.h"
+#include "services/ads/AdHelper.h"
 #include "services/analytics/AnalyticService.h"
 
-void TimeInAnalyticEvents::OnStart() { enableDebug = false; }
+void TimeInAnalyticEvents::OnStart() {
+  enableDebug = false;
+  if (AdHelper* ads = AdHelper::Instance()) {
+    ads->onCallShowIs.Connect(*this, &TimeInAnalyticEvents::OnCallShowIs);
+    ads->onCallShowRv.Connect(*this, &TimeInAnalyticEvents::OnCallShowRv);
+  }
+}
 
-void TimeInAnalyticEvents::OnCallShowIs() { timeStartAds_ = Time::LocalNow(); }
+void TimeInAnalyticEvents::OnCallShowIs() {
+  timeStartAds_ = Time::LocalNow();
+  if (AdHelper* ads = AdHelper::Instance())
+    ads->onIntertitialWatched.Replace(Bind(*this, &TimeInAnalyticEvents::OnCompleteIntertitialAds));
+}
 
-void TimeInAnalyticEvents::OnCallShowRv() { timeStartAds_ = Time::LocalNow(); }
+void TimeInAnalyticEvents::OnCallShowRv() {
+  timeStartAds_ = Time::LocalNow();
+  if (AdHelper* ads = AdHelper::Instance())
+    ads->onRewardVideoWatched.Replace(Bind(*this, &TimeInAnalyticEvents::OnCompleteRewardVideoAds));
+}
 
 void TimeInAnalyticEvents::LogTime(const std::string& eventName, float time,
                                    const std::optional<std::string>& place) {
