@@ -2,24 +2,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sstream>
-
-#include "app/Launch.h"
-#include "bench/BenchEngine.h"
+#include "bench/BenchGame.h"
 #include "engine/render/Renderer.h"
 #include "gameplay/level/LevelManager.h"
-#include "playtest/Playtest.h"
 
 namespace {
 
 constexpr const char* kChooseDensestSong = "song 12\nwait 1\n";
-
-struct BenchGame : BenchEngine {
-  BenchGame() { Launch(); }
-
-  std::ostringstream output;
-  Playtest playtest{output};
-};
 
 void Draw(benchmark::State& state) {
   if (const auto drawn = Renderer::Current().Draw(); !drawn) state.SkipWithError(drawn.Error().c_str());

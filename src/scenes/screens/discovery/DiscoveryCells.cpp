@@ -52,6 +52,8 @@ void AddUnlockBadges(UIDiscoveryItemBase& item, SceneObject& parent, Vec2 place,
   price.Box().Place(place, offset, {kPriceWidth, height});
   Icon(price.Object(), "diamond", 0).Box().Place(anchor::kLeft, {14, 0}, Vec2(52));
   item.coin_img = price;
+  // The rim sets a badge off from any cover.
+  for (const auto& badge : {item.play_img, item.ads_img, item.coin_img}) badge->outlineColor = kCard;
   item.coinPrice_text = Value(price.Object(), "", 34);
   item.coinPrice_text->Box().Stretch({.left = 66, .right = 16});
 }
@@ -87,9 +89,9 @@ void BuildSongCard(SceneObject& cell) {
   item.singerAvatar_img = Cover(face, kCoverSize, 28);
   SceneObject& cover =
       item.singerAvatar_img->Box().Place(anchor::kTop, {0, -kInset}, Vec2(kCoverSize)).Object();
-  AddUnlockBadges(item, cover, anchor::kBottomRight, {-10, 10}, 72);
+  AddUnlockBadges(item, cover, anchor::kBottomRight, {-14, 14}, 72);
   AddStars(item, cover, 44).Place(anchor::kTopLeft, {10, -10}, {});
-  item.songName_text = Line(face, 34, kInk, {20, kCoverSize + 28, 16, 0});
+  item.songName_text = Line(face, 32, kInk, {20, kCoverSize + 28, 16, 0});
   item.singerName_text = Line(face, 28, kSoftInk, {20, kCoverSize + 78, 16, 0});
 }
 

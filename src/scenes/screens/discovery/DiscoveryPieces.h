@@ -1,7 +1,6 @@
 // What the discovery screen, its pages and the category screen have in common.
 #pragma once
 
-#include <functional>
 #include <string_view>
 
 #include "scenes/kit/Frames.h"
@@ -25,9 +24,5 @@ SongListUI& SongRows(SceneObject& parent, std::string_view emptyId);
 void AddShelfList(UIDiscoveryShelf& shelf, SceneObject& parent, Template cell);
 /// The animal and a sentence, for a list with nothing in it; switched off.
 SceneObject& EmptyNote(SceneObject& parent, std::string_view id);
-
-/// One coloured button for each genre, named after it.
-void AddGenreTiles(SceneObject& parent, Vec2 size,
-                   const std::function<void(std::string_view genre)>& onClick);
 
 }  // namespace discovery

@@ -2,6 +2,7 @@
 #include "scenes/screens/discovery/DiscoveryCells.h"
 #include "scenes/screens/discovery/DiscoveryPieces.h"
 #include "scenes/screens/discovery/DiscoveryScreens.h"
+#include "scenes/screens/discovery/GenreTiles.h"
 #include "scenes/screens/discovery/SearchPanel.h"
 #include "scenes/screens/discovery/SectionStack.h"
 #include "screens/discovery/DiscoveryPages.h"
@@ -16,7 +17,7 @@ using namespace kit;
 constexpr float kTitleBand = 160, kToolHeight = 116, kToolBand = kToolHeight + 36;
 
 void AddHeader(UIDiscovery& view, SceneObject& area) {
-  constexpr Vec2 kAllSongsSize{350, kToolHeight};
+  constexpr Vec2 kAllSongsSize{400, kToolHeight};
   Align(Title(area, "Discovery"), HorizontalAlign::Left).Box().Dock(anchor::kTop, 124, {kMargin, 20, 380, 0});
 
   Button& search = BlankButton(area, "Search", {}, kCard, Image::kRound);
@@ -49,12 +50,21 @@ Page& AddPage(SceneObject& root, std::string name) {
 }
 
 UIDiscoveryGenresScreen& AddGenrePage(SceneObject& root) {
-  constexpr Vec2 kTileSize{(1080 - 2 * kMargin - kCellGap) / 2, 250};
+  constexpr float kTileHeight = 250;
   auto& page = AddPage<UIDiscoveryGenresScreen>(root, "GenrePage");
-  page.rectContent = LayOutPage(page).Add<ScrollView>().Content().FitContent(false, true);
-  SceneObject& tiles = page.rectContent->Object();
-  tiles.Add<GridLayout>(kTileSize, Vec2(kCellGap), 2).padding = {.top = 8, .bottom = kGap};
-  AddGenreTiles(tiles, kTileSize, [&page](std::string_view genre) { page.OnClick_GenreButton(genre); });
+  SceneObject& tiles = ScrollColumn(LayOutPage(page), kCellGap);
+  tiles.Get<ColumnLayout>()->padding.top = 8;
+  page.rectContent = RectOf(tiles);
+  SceneObject* pair = nullptr;
+  for (const Genre& genre : Genres()) {
+    if (!pair || pair->ChildCount() == 2) {
+      pair = &AddRect(tiles, "Pair").SetHeight(kTileHeight).Object();
+      pair->Add<RowLayout>(kCellGap);
+    }
+    Button& tile = GenreTile(*pair, genre, {0, kTileHeight});
+    tile.Box().SetFlexible();
+    tile.onClick.Connect(page, [&page, &genre] { page.OnClick_GenreButton(genre.name); });
+  }
   return page;
 }
 

@@ -3,6 +3,7 @@
 #include "scenes/kit/Kit.h"
 #include "scenes/screens/discovery/DiscoveryCells.h"
 #include "scenes/screens/discovery/DiscoveryPieces.h"
+#include "scenes/screens/discovery/GenreTiles.h"
 #include "screens/discovery/DiscoverySections.h"
 #include "screens/discovery/SongCells.h"
 #include "screens/discovery/UIDiscovery.h"
@@ -77,8 +78,10 @@ UIDiscoveryGenres& AddGenres(UIDiscovery& view, SceneObject& stack) {
   SceneObject& shelf = Frame(view, section, 2 * kGenreTileSize.y + kCellGap);
   SceneObject& tiles = shelf.Add<ScrollView>(kHorizontal).Content().FitContent(true, false).Object();
   tiles.Add<GridLayout>(kGenreTileSize, Vec2(kCellGap), kColumns).padding = Margins::Sides(kMargin);
-  AddGenreTiles(tiles, kGenreTileSize,
-                [&section](std::string_view genre) { section.OnClick_ItemGenre(genre); });
+  for (const Genre& genre : Genres()) {
+    Button& tile = GenreTile(tiles, genre, kGenreTileSize);
+    tile.onClick.Connect(section, [&section, &genre] { section.OnClick_ItemGenre(genre.name); });
+  }
   return section;
 }
 

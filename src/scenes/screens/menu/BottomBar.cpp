@@ -6,7 +6,7 @@
 namespace {
 
 /// Leaves a gap between the bar and the buttons above it.
-constexpr float kPlateHeight = kit::kBottomBarHeight - 10;
+constexpr float kPlateHeight = kit::kBottomBarHeight;
 
 struct TabParts {
   Button& button;
