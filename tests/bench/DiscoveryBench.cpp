@@ -22,14 +22,14 @@ std::shared_ptr<SongDataCollection> LargeCatalogue() {
   constexpr std::array kGenres{"Electro Pop", "Hard Rock", "House EDM", "Trap HipHop", "Acoustic Blues"};
   auto catalogue = std::make_shared<SongDataCollection>();
   for (int i = 0; i < kSongs; ++i) {
-    catalogue->records.push_back(std::make_shared<SongDataData>(SongDataData{
-        .ID = 100 + i,
-        .songName = fmt::format("{} No. {}", kWords[i % kWords.size()], i),
-        .unlockType = 1 + i % 3,
-        .coinToUnlock = 50,
-        .singer = fmt::format("{} Band {}", kWords[i % kWords.size()], i % kSingers),
-        .genre = kGenres[i % kGenres.size()],
-        .Difficulty = 1 + i % 3}));
+    catalogue->records.push_back(std::make_shared<SongDataData>(
+        SongDataData{.ID = 100 + i,
+                     .songName = fmt::format("{} No. {}", kWords[i % kWords.size()], i),
+                     .unlockType = 1 + i % 3,
+                     .coinToUnlock = 50,
+                     .singer = fmt::format("{} Band {}", kWords[i % kWords.size()], i % kSingers),
+                     .genre = kGenres[i % kGenres.size()],
+                     .Difficulty = 1 + i % 3}));
   }
   return catalogue;
 }

@@ -8,7 +8,9 @@
 #include "screens/discovery/DiscoveryPages.h"
 
 bool UICategoryHandler::Show(const GUIParams& parameters) {
-  if (status != GUIStatus::Invalid && gui) GetGUI<UICategory>()->UpdateSongList();
+  // The view's own show comes through here as well, and must keep the place that it has scrolled to.
+  if (status != GUIStatus::Invalid && status != GUIStatus::Showing && gui)
+    GetGUI<UICategory>()->UpdateSongList();
   return GUIHandlerBase::Show(parameters);
 }
 

@@ -138,7 +138,8 @@ TEST_F(BrowsingTest, AHeartFillsTheFavouritesAndIsKept) {
   Play("tap All songs\nwait 0.3\ntap Favorite Paper Lanterns\ntap Favorite Neon Avenue");
   Play("tap Favorite Pancake Morning\ntap Favorite Pancake Morning\ntap Favorites");
   EXPECT_THAT(NamesOf(Category().songList->songDataList), ElementsAre("Neon Avenue", "Paper Lanterns"));
-  EXPECT_THAT(NamesOf(Part<UIDiscoveryFavorite>().originalDataList), ElementsAre("Neon Avenue", "Paper Lanterns"));
+  EXPECT_THAT(NamesOf(Part<UIDiscoveryFavorite>().originalDataList),
+              ElementsAre("Neon Avenue", "Paper Lanterns"));
   EXPECT_THAT(Profile().listSongPlayed, IsEmpty()) << "the heart is no press on its row";
 
   LaunchGame();
@@ -170,7 +171,8 @@ TEST_F(BrowsingTest, TableTextsAreNeitherMarkupNorPaths) {
 TEST_F(BrowsingTest, AnEmptyCatalogueLeavesEveryPageUsable) {
   UseCatalogue({});
   OpenDiscovery();
-  Play("tap See all Popular Songs\nuntil texts \"No songs here yet.\" 0\nback\ntap All songs\nwait 0.3\nback");
+  Play(
+      "tap See all Popular Songs\nuntil texts \"No songs here yet.\" 0\nback\ntap All songs\nwait 0.3\nback");
   Play("wait 0.3\ntap Search\nwait 0.3");
   SearchFor("a");
   EXPECT_TRUE(Reads("Nothing found"));

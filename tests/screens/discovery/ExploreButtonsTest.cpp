@@ -10,7 +10,9 @@ TEST_F(ExploreButtonsTest, TheButtonOfTheCurrentModeCannotBePressed) {
   auto& pair = NewObject().Add<ExploreButtonsBottom>();
   pair.btn_Home = NewObject().Add<Button>();
   pair.btn_Explore = NewObject().Add<Button>();
-  const auto usable = [&] { return std::pair(pair.btn_Home->IsInteractable(), pair.btn_Explore->IsInteractable()); };
+  const auto usable = [&] {
+    return std::pair(pair.btn_Home->IsInteractable(), pair.btn_Explore->IsInteractable());
+  };
   Frames();
   EXPECT_EQ(usable(), std::pair(false, true));
   pair.OnClick_Btn_Explore();

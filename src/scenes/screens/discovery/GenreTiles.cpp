@@ -8,13 +8,13 @@ using namespace kit;
 
 std::span<const Genre> Genres() {
   static constexpr Genre kGenres[] = {
-    {"Pop", "microphone", 0xFF6FB1, 0xE83E8C}, {"Rock", "bolt", 0xF4564A, 0xB9262F},
-    {"EDM", "levels", 0x8F6BFF, 0x5B34D9},     {"HipHop", "boombox", 0xFF9A33, 0xEB6416},
-    {"Electro", "wave", 0x19BFD9, 0x0E7FC2},   {"Acoustic", "guitar", 0xC98B52, 0x94562B},
-    {"House", "record", 0xD157E8, 0x9427C4},   {"Chill", "moon", 0x35C29A, 0x12897F},
-    {"Blues", "trumpet", 0x4A80F5, 0x2748BE},  {"RnB", "headphones", 0xF2617F, 0xAF2A66},
-    {"Trap", "speaker", 0x5B5488, 0x2B2350},   {"Classic", "piano", 0xD9A021, 0xA86A12},
-};
+      {"Pop", "microphone", 0xFF6FB1, 0xE83E8C}, {"Rock", "bolt", 0xF4564A, 0xB9262F},
+      {"EDM", "levels", 0x8F6BFF, 0x5B34D9},     {"HipHop", "boombox", 0xFF9A33, 0xEB6416},
+      {"Electro", "wave", 0x19BFD9, 0x0E7FC2},   {"Acoustic", "guitar", 0xC98B52, 0x94562B},
+      {"House", "record", 0xD157E8, 0x9427C4},   {"Chill", "moon", 0x35C29A, 0x12897F},
+      {"Blues", "trumpet", 0x4A80F5, 0x2748BE},  {"RnB", "headphones", 0xF2617F, 0xAF2A66},
+      {"Trap", "speaker", 0x5B5488, 0x2B2350},   {"Classic", "piano", 0xD9A021, 0xA86A12},
+  };
   return kGenres;
 }
 
