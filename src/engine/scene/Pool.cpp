@@ -24,6 +24,14 @@ SceneObject& Pool::Take(Vec3 position) {
   return instance;
 }
 
+void Pool::ChangeTemplate(const Template& recipe) {
+  for (const auto& instance : std::exchange(instances_, {})) {
+    if (instance) instance->Destroy();
+  }
+  recipe_.build = recipe.build;
+  OnCreate();
+}
+
 SceneObject& Pool::Grow() {
   const auto buildInactive = [this](SceneObject& instance) {
     recipe_.build(instance);

@@ -17,6 +17,9 @@ class Pool : public Component {
   /// An instance, active at that world position. The pool grows when all are in use.
   SceneObject& Take(Vec3 position);
 
+  /// Empties the pool and fills it from another template. The pool keeps its name.
+  void ChangeTemplate(const Template& recipe);
+
   void OnCreate() override;
 
  private:

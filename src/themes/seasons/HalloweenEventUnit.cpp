@@ -1,0 +1,7 @@
+#include "themes/seasons/HalloweenEventUnit.h"
+
+#include "framework/startup/GSystem.h"
+
+void HalloweenEventUnit::Refresh() {
+  Dress(GSystem::instance()->userData->isEnableHalloweenEvent ? sprArrayHalloween : sprArrayNormal);
+}

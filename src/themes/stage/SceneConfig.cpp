@@ -1,0 +1,10 @@
+#include "themes/stage/SceneConfig.h"
+
+#include "gameplay/play/GamePlayConstant.h"
+#include "themes/stage/EnvironmentHolder.h"
+
+void SceneConfigEnv::OnStart() {
+  constexpr int kLedConfig = 2;
+  if (GamePlayConstant::Instance()->turnOnVisualLed) sceneConfigIndex = kLedConfig;
+  EnvironmentHolder::Instance()->SetConfigSceneIndex(sceneConfigIndex);
+}
