@@ -9,6 +9,7 @@
 #include "scenes/TableRig.h"
 #include "scenes/playfield/PlayField.h"
 #include "scenes/screens/Screens.h"
+#include "scenes/stages/Stages.h"
 
 void BuildMainScene(Scene& scene) {
   BuildSystem(scene);
@@ -20,6 +21,7 @@ void BuildMainScene(Scene& scene) {
   BuildSocial(scene);
   BuildScreens(scene);
   BuildPlayField(scene);
+  BuildStages(scene);
 
   for (const auto& root : scene.Roots()) root->KeepAcrossScenes();
 }

@@ -1,5 +1,6 @@
 // The commands and state fields of play itself.
 
+#include "app/wiring/StageDirector.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/EnumName.h"
 #include "engine/core/Json.h"
@@ -118,6 +119,11 @@ void AddGameCommands(Playtest& playtest) {
   playtest.AddCommand("level", [&playtest](const Arguments& arguments) {
     FinishStartUp(playtest);
     ReplaceLevelFiles(arguments);
+  });
+  playtest.AddCommand("stage", [&playtest](const Arguments& arguments) {
+    FinishStartUp(playtest);
+    Scene::Current().FindFirst<StageDirector>()->ShowStage(arguments.Word(0));
+    playtest.Frame();
   });
   // Starts the current level from wherever the game is, without the way through the menu.
   playtest.AddCommand("start", [&playtest](const Arguments&) {

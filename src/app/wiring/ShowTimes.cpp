@@ -20,7 +20,8 @@ std::vector<float> Every(float step, float from, float to) {
 }  // namespace
 
 ShowTimes ShowTimes::Of(const LevelData& level, float speed) {
-  const float beat = 60.0f / float(level.bpm > 0 ? std::clamp(level.bpm, kSlowestTempo, kFastestTempo) : kUsualTempo);
+  const float beat =
+      60.0f / float(level.bpm > 0 ? std::clamp(level.bpm, kSlowestTempo, kFastestTempo) : kUsualTempo);
   ShowTimes times{.pulseSeconds = beat, .sectionSeconds = beat * kBeatsPerSection};
   while (times.pulseSeconds < speed / kMostFlashesPerSecond) times.pulseSeconds *= 2;
   if (level.noteList.empty()) return times;

@@ -49,10 +49,14 @@ void StageDirector::OnStart() {
 }
 
 void StageDirector::ShowStage(std::string_view themeName) {
+  ReplaceStage(themeName);
+  PrepareShow();
+}
+
+void StageDirector::ReplaceStage(std::string_view themeName) {
   RemoveStage();
   EnvironmentHolder::Instance()->LoadScene(themeName);
   ConnectStage();
-  PrepareShow();
 }
 
 void StageDirector::ShowPlainStage() {
@@ -77,11 +81,11 @@ void StageDirector::ConnectStage() {
 
 void StageDirector::OnLevelStarted(const LevelAsset& level) {
   ThemeVisualController::Instance()->SetEndLessLoop(false);
-  ShowStage(StageNameOf(level));
+  ReplaceStage(StageNameOf(level));
 }
 
 void StageDirector::OnPassStarted(int pass) {
-  if (pass == 1) return;
+  if (pass == 1) return PrepareShow();
   ThemeVisualController& show = *ThemeVisualController::Instance();
   earlierSections_ += show.autoChangeColorIndex + 1;
   PrepareShow();
@@ -91,6 +95,10 @@ void StageDirector::OnPassStarted(int pass) {
 void StageDirector::PrepareShow() {
   const float speed = gameplay_->speedMultiplier;
   times_ = ShowTimes::Of(gameplay_->levelGenerator->levelData, speed);
+  // A stage that comes in the middle of a pass must not rush through the cues that are over.
+  for (auto* list : {&times_.pulses, &times_.accents, &times_.sections}) {
+    std::erase_if(*list, [this](float time) { return time < gameplay_->player->playerTime; });
+  }
 
   ThemeVisualController& show = *ThemeVisualController::Instance();
   show.SetAuto(true);
@@ -116,8 +124,8 @@ void StageDirector::OnFrame() {
   show.AutoVisualizeLed();
   if (show.autoInsideWalk != pulse) PulseBeam(pulse);
 
-  // The pulsing controllers exchange their palettes at the first catch after each `timeInterval` of this clock.
-  // It counts whole sections, so that they keep in step with the scheme from pass to pass.
+  // The pulsing controllers exchange their palettes at the first catch after each `timeInterval` of this
+  // clock. It counts whole sections, so that they keep in step with the scheme from pass to pass.
   const int sections = earlierSections_ + show.autoChangeColorIndex;
   constants.PLAYER_TIME_PLUS_OFFSET_START_ROAD = (float(sections) + 0.5f) * times_.sectionSeconds;
 }
@@ -126,6 +134,8 @@ void StageDirector::OnFrame() {
 void StageDirector::PulseBeam(int pulse) {
   constexpr float kFadePulses = 3.8f;
   ThemeVisualController& show = *ThemeVisualController::Instance();
-  const std::array beams{&show.topLeftLedLights, &show.bottomRightLights, &show.topRightLedLights, &show.bottomLeftLights};
-  show.FadeOutLightChange(*beams[pulse % beams.size()], kFadePulses * times_.pulseSeconds / gameplay_->speedMultiplier);
+  const std::array beams{&show.topLeftLedLights, &show.bottomRightLights, &show.topRightLedLights,
+                         &show.bottomLeftLights};
+  show.FadeOutLightChange(*beams[pulse % beams.size()],
+                          kFadePulses * times_.pulseSeconds / gameplay_->speedMultiplier);
 }

@@ -1,4 +1,5 @@
-// Puts a song's stage behind the play field, runs its show by the player's clock, and clears it away afterwards.
+// Puts a song's stage behind the play field, runs its show by the player's clock, and clears it away
+// afterwards.
 #pragma once
 
 #include "app/wiring/ShowTimes.h"
@@ -24,6 +25,7 @@ class StageDirector : public Component {
  private:
   void OnLevelStarted(const LevelAsset& level);
   void OnPassStarted(int pass);
+  void ReplaceStage(std::string_view themeName);
   void RemoveStage();
   void ConnectStage();
   /// Sets the stage and the show to the present pass.

@@ -2,6 +2,7 @@
 
 #include "app/wiring/MenuFrame.h"
 #include "app/wiring/SharedSongUnlocks.h"
+#include "app/wiring/StageDirector.h"
 #include "engine/scene/Scene.h"
 
 void BuildWiring(Scene& scene) {
@@ -9,4 +10,5 @@ void BuildWiring(Scene& scene) {
   wiring.KeepAcrossScenes();
   wiring.Add<MenuFrame>();
   wiring.Add<SharedSongUnlocks>();
+  wiring.Add<StageDirector>();
 }

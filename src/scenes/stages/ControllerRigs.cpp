@@ -12,7 +12,8 @@ void RigCommon(StageSet& set, SteadyColorController& c) {
   set.scheme.onSwitched.Connect(c, &SteadyColorController::SwitchThemeColor);
   palette.haze.Into(c.fogColor, c.n_fogColor);
   c.planarReflection = GlowMaterial(Material::kColor);
-  set.Draw(set.OnBackdrop(Vec2(0), "Sheen"), Sketch().Glow({0, -0.6f}, {5, 1.2f}).ToMesh(), c.planarReflection);
+  set.Draw(set.OnBackdrop(Vec2(0), "Sheen"), Sketch().Glow({0, -0.6f}, {5, 1.2f}).ToMesh(),
+           c.planarReflection);
   palette.light.Faded(0.16f).Into(c.colorPlanarReflection, c.n_colorPlanarReflection);
   c.dustPS = Dust(set, 30);
 

@@ -40,11 +40,13 @@ void DriftingMist(StageSet& set, float y, Duo color) {
   scrolling.SetSpeed(1);
 }
 
-MeshRenderer& MoonRays(StageSet& set, SceneObject& moon) {
+/// Returns the rays behind it.
+MeshRenderer& Moon(StageSet& set, Vec2 center, float height, Duo color) {
   Sketch rays;
   for (const float degrees : {150, 172, 198, 220}) rays.Beam(7, 1.6f, degrees);
-  MeshRenderer& renderer = set.Draw(moon, rays.ToMesh(), GlowMaterial());
-  renderer.color.a = 0.07f;
+  MeshRenderer& renderer = set.Draw(set.OnBackdrop(center, "Rays"), rays.ToMesh(), GlowMaterial());
+  renderer.color.a = 0.09f;
+  Orb(set, "moon", center, height, color);
   return renderer;
 }
 
@@ -63,13 +65,16 @@ SceneObject& Aurora(StageSet& set, Color lower, Color upper, float phase) {
 }  // namespace
 
 void BuildHauntedLane(SceneObject& root, bool hasShow) {
-  constexpr Palette kPalette{.sky = {0x120828, 0x04161E}, .haze = {0x5C2C84, 0x1C6650}, .floor = {0x0B0518, 0x030D12},
-                             .light = {0xFF9A3C, 0xA8F060}, .accent = {0xB070FF, 0xFF9A3C}};
+  constexpr Palette kPalette{.sky = {0x120828, 0x04161E},
+                             .haze = {0x5C2C84, 0x1C6650},
+                             .floor = {0x0B0518, 0x030D12},
+                             .light = {0xFF9A3C, 0xA8F060},
+                             .accent = {0xB070FF, 0xFF9A3C}};
   StageSet set(root, kPalette, hasShow);
   auto& controller = root.Add<ColorControllerTheme8>();
 
   NightSky(set);
-  controller.rayConesMeshRenderers = {MoonRays(set, Orb(set, "moon", {3.2f, 6.6f}, 3.8f, {0xB8844C, 0x7CA070}))};
+  controller.rayConesMeshRenderers = {Moon(set, {3.4f, 6.6f}, 3.6f, {0x9C86B0, 0x6C9880})};
   Cloud(set, {4, 4.9f}, 1.1f, kPalette.haze.Dimmed(0.8f));
   Cloud(set, {-3.8f, 7.6f}, 1.3f, kPalette.haze.Faded(0.6f));
   Bat(set, {2.2f, 6.8f}, 0.9f);
@@ -95,18 +100,21 @@ void BuildHauntedLane(SceneObject& root, bool hasShow) {
 }
 
 void BuildLanternRiver(SceneObject& root, bool hasShow) {
-  constexpr Palette kPalette{.sky = {0x1A0822, 0x05182C}, .haze = {0x8A2E38, 0x1C6470}, .floor = {0x140616, 0x04101E},
-                             .light = {0xFFB450, 0xFFD27A}, .accent = {0xFF5C50, 0x50E0C0}};
+  constexpr Palette kPalette{.sky = {0x1A0822, 0x05182C},
+                             .haze = {0x8A2E38, 0x1C6470},
+                             .floor = {0x140616, 0x04101E},
+                             .light = {0xFFB450, 0xFFD27A},
+                             .accent = {0xFF5C50, 0x50E0C0}};
   StageSet set(root, kPalette, hasShow);
   auto& controller = root.Add<ColorControllerTheme7>();
 
   NightSky(set);
-  controller.rayConesMeshRenderers = {MoonRays(set, Orb(set, "moon", {-3.3f, 7.4f}, 2.8f, {0xC09468, 0x94B0A8}))};
-  Cloud(set, {-4, 5.9f}, 0.9f, kPalette.haze.Faded(0.8f));
+  controller.rayConesMeshRenderers = {Moon(set, {-3.6f, 6.8f}, 2.6f, {0xB87868, 0x80A4A4})};
+  Cloud(set, {-4, 5.3f}, 0.9f, kPalette.haze.Faded(0.8f));
   Cloud(set, {3.8f, 8}, 1.2f, kPalette.haze.Faded(0.5f));
   Fireworks(set);
   SkyLights(set, 0.7f);
-  Silhouette(set, "karst", 6.2f, kPalette.haze.Dimmed(0.85f));
+  Silhouette(set, "karst", 6.2f, kPalette.haze.Mixed(kPalette.sky, 0.3f));
   Silhouette(set, "pagoda", 4.6f, kWhite.Dimmed(0.85f), 2.9f);
   ParticleSystem& skyLanterns = set.Particles(set.OnBackdrop({0, 4.5f}, "Sky lanterns"), 22, 12);
   skyLanterns.sprite = Art("sky_lantern");
@@ -124,12 +132,15 @@ void BuildLanternRiver(SceneObject& root, bool hasShow) {
 }
 
 void BuildBlossomPath(SceneObject& root, bool hasShow) {
-  constexpr Palette kPalette{.sky = {0x141240, 0x220C34}, .haze = {0x7C4484, 0x94484C}, .floor = {0x100C2C, 0x180A22},
-                             .light = {0xFF9CC8, 0xFFC08A}, .accent = {0x8CA8FF, 0xFF7CB0}};
+  constexpr Palette kPalette{.sky = {0x141240, 0x220C34},
+                             .haze = {0x7C4484, 0x94484C},
+                             .floor = {0x100C2C, 0x180A22},
+                             .light = {0xFF9CC8, 0xFFC08A},
+                             .accent = {0x8CA8FF, 0xFF7CB0}};
   StageSet set(root, kPalette, hasShow);
 
   NightSky(set);
-  Orb(set, "moon", {3.2f, 7}, 3, {0xB890B0, 0xD0605C});
+  Orb(set, "moon", {3.2f, 7}, 3, {0xA47CA4, 0xC05858});
   Cloud(set, {3.9f, 5.6f}, 0.9f, kPalette.haze.Faded(0.8f));
   Cloud(set, {-3.8f, 7.2f}, 1.2f, kPalette.haze.Faded(0.6f));
   SkyLights(set, 0.8f);
@@ -139,7 +150,8 @@ void BuildBlossomPath(SceneObject& root, bool hasShow) {
   Walkway(set);
   Avenue(set, {{"cherry", 9, 9.5f, {0x9880B0, 0xB08088}, 4}});
   const Sprite gate = Art("gate");
-  Parade& gates = Procession(set, 2, [&](SceneObject& item, int) { set.Stand(item, gate, 12, kWhite.Dimmed(0.6f)); });
+  Parade& gates =
+      Procession(set, 2, [&](SceneObject& item, int) { set.Stand(item, gate, 12, kWhite.Dimmed(0.55f)); });
   gates.nearEnd = 14;
   gates.farEnd = 70;
   gates.nearFade = 0.14f;
@@ -152,8 +164,11 @@ void BuildBlossomPath(SceneObject& root, bool hasShow) {
 }
 
 void BuildWinterVillage(SceneObject& root, bool hasShow) {
-  constexpr Palette kPalette{.sky = {0x040E2C, 0x100A32}, .haze = {0x245088, 0x4C4090}, .floor = {0x16305C, 0x262458},
-                             .light = {0x9CDCFF, 0xFFB8D8}, .accent = {0xFFD070, 0x8CF0C0}};
+  constexpr Palette kPalette{.sky = {0x040E2C, 0x100A32},
+                             .haze = {0x245088, 0x4C4090},
+                             .floor = {0x16305C, 0x262458},
+                             .light = {0x9CDCFF, 0xFFB8D8},
+                             .accent = {0xFFD070, 0x8CF0C0}};
   StageSet set(root, kPalette, hasShow);
 
   NightSky(set, 100);
@@ -166,7 +181,8 @@ void BuildWinterVillage(SceneObject& root, bool hasShow) {
   Silhouette(set, "village", 1.7f, kWhite.Dimmed(0.8f));
   Floor(set);
   Walkway(set, 0.15f);
-  Avenue(set, {{"fir", 8, 8.5f, {0xB0C0D8, 0xC0B0D8}, 4}, {"candy_cane", 4.6f, 1.9f, kWhite.Dimmed(0.7f), 6}});
+  Avenue(set,
+         {{"fir", 8, 8.5f, {0xB0C0D8, 0xC0B0D8}, 4}, {"candy_cane", 4.6f, 1.9f, kWhite.Dimmed(0.7f), 6}});
   TintLiving(set, Fall(set, 150, 1.8f, 0.26f), kWhite.Faded(0.7f));
   set.Finish();
 }

@@ -17,8 +17,11 @@ void PassingSight(StageSet& set) {
     Vec2 position;
     float height;
   };
-  constexpr Sight kSights[] = {{"boat", {-2.9f, -0.3f}, 1.3f}, {"boat", {2.4f, -0.3f}, 1.1f}, {"balloon", {-4, 6}, 1.7f},
-                               {"balloon", {3.6f, 7}, 1.3f}, {"bird", {3, 6}, 0.4f}};
+  constexpr Sight kSights[] = {{"boat", {-2.9f, -0.3f}, 1.3f},
+                               {"boat", {2.4f, -0.3f}, 1.1f},
+                               {"balloon", {-4, 6}, 1.7f},
+                               {"balloon", {3.6f, 7}, 1.3f},
+                               {"bird", {3, 6}, 0.4f}};
   auto& pick = set.root.Add<RandomTurnOn>();
   for (const Sight& sight : kSights) {
     SceneObject& object = set.OnBackdrop(sight.position, "Sight");
@@ -46,11 +49,13 @@ void RigColorCycle(StageSet& set) {
   auto& cycle = set.root.Add<ColorEnviroment>();
   cycle.colorBlue = Color::Hex(0x58E0E8);
   cycle.colorRed = Color::Hex(0xFF9060);
-  MeshRenderer& glitter = set.Draw(set.OnBackdrop(), Sketch().Beam(8, 8, 180).ToMesh(), GlowMaterial(Material::kColor));
+  MeshRenderer& glitter =
+      set.Draw(set.OnBackdrop(), Sketch().Beam(8, 8, 180).ToMesh(), GlowMaterial(Material::kColor));
   glitter.color.a = 0.2f;
   cycle.ActionZone = glitter.Object();
-  const auto shallows = Material::Create({.blend = Blend::Additive, .fog = false},
-                                         {{Material::kColor, colors::kBlack.WithAlpha(0.22f)}, {Material::kEmission, cycle.colorBlue}});
+  const auto shallows = Material::Create(
+      {.blend = Blend::Additive, .fog = false},
+      {{Material::kColor, colors::kBlack.WithAlpha(0.22f)}, {Material::kEmission, cycle.colorBlue}});
   cycle.floorLight = set.Draw(set.OnBackdrop(), Sketch().Haze(-9, -5).ToMesh(), shallows).Object();
   cycle.leftPS = Streaks(set, {-5, 0}, {4, 0}, 4);
   cycle.rightPS = Streaks(set, {5, 0}, {4, 0}, 4);
@@ -68,7 +73,8 @@ void Twinkles(StageSet& set) {
   for (int group = 0; group < ShowOffManager::kGroupCount; ++group) {
     const std::string& tag = cycle.OnScreenObjects.emplace_back(fmt::format("Twinkle{}", group));
     for (const float side : kSides) {
-      SceneObject& object = set.OnBackdrop({side * (2 + float(group)), 8.6f + side * std::sin(2.0f * float(group))});
+      SceneObject& object =
+          set.OnBackdrop({side * (2 + float(group)), 8.6f + side * std::sin(2.0f * float(group))});
       object.tag = tag;
       set.Draw(object, star, ink);
     }
@@ -78,12 +84,15 @@ void Twinkles(StageSet& set) {
 }  // namespace
 
 void BuildLagoon(SceneObject& root, bool hasShow) {
-  constexpr Palette kPalette{.sky = {0x14285C, 0x28164E}, .haze = {0xA85060, 0x9C4480}, .floor = {0x083450, 0x141E50},
-                             .light = {0xFFB078, 0xFF9CC0}, .accent = {0x58E0E8, 0x8CA8FF}};
+  constexpr Palette kPalette{.sky = {0x14285C, 0x28164E},
+                             .haze = {0x94466A, 0x843C80},
+                             .floor = {0x083450, 0x141E50},
+                             .light = {0xFFB078, 0xFF9CC0},
+                             .accent = {0x58E0E8, 0x8CA8FF}};
   StageSet set(root, kPalette, hasShow);
 
   NightSky(set, 30);
-  Orb(set, "sun", {0, 1.5f}, 4.4f, Duo(0xF09858, 0xF07C88).Faded(0.6f));
+  Orb(set, "sun", {0, 1.5f}, 4.4f, Duo(0xF08060, 0xF07C98).Faded(0.48f));
   Cloud(set, {-3.6f, 4}, 1.1f, kPalette.haze.Faded(0.7f));
   Cloud(set, {3.9f, 5.6f}, 1.4f, kPalette.haze.Faded(0.55f));
   Cloud(set, {-2.8f, 8}, 0.9f, kPalette.haze.Faded(0.35f));
@@ -93,13 +102,16 @@ void BuildLagoon(SceneObject& root, bool hasShow) {
   PassingSight(set);
   Ripples(set);
   RigColorCycle(set);
-  Avenue(set, {{"palm", 7.6f, 10.5f, kPalette.floor.Dimmed(0.45f), 3}});
+  Avenue(set, {{"palm", 8.4f, 12, kPalette.floor.Dimmed(0.2f), 3}});
   set.Finish();
 }
 
 void BuildFiveHills(SceneObject& root, bool hasShow) {
-  constexpr Palette kPalette{.sky = {0x0A1C40, 0x1E1240}, .haze = {0x3C8088, 0x98587C}, .floor = {0x061C26, 0x160E28},
-                             .light = {0xC8F090, 0xFFD090}, .accent = {0x78D8E8, 0xFF9CC0}};
+  constexpr Palette kPalette{.sky = {0x0A1C40, 0x1E1240},
+                             .haze = {0x3C8088, 0x98587C},
+                             .floor = {0x061C26, 0x160E28},
+                             .light = {0xC8F090, 0xFFD090},
+                             .accent = {0x78D8E8, 0xFF9CC0}};
   constexpr int kRanges = 5;
   StageSet set(root, kPalette, hasShow);
 

@@ -36,7 +36,8 @@ ParticleSystem& Fall(StageSet& set, int count, float speed, float size, std::str
 
 void Tint(StageSet& set, ParticleSystem& system, Duo color) {
   system.startColor = color.first;
-  set.scheme.list_ColorChangeUnit_ParticleSystemRenderer_SingleColor.push_back({{color.first, color.second, {system}}});
+  set.scheme.list_ColorChangeUnit_ParticleSystemRenderer_SingleColor.push_back(
+      {{color.first, color.second, {system}}});
 }
 
 void TintBetween(StageSet& set, ParticleSystem& system, Duo one, Duo other) {
@@ -47,7 +48,8 @@ void TintBetween(StageSet& set, ParticleSystem& system, Duo one, Duo other) {
 
 void TintLiving(StageSet& set, ParticleSystem& system, Duo color) {
   system.SharedMaterial()->SetColor(Material::kTintColor, color.first);
-  set.scheme.list_ColorChangeUnit_ParticleSystemRenderer_Material.push_back({{color.first, color.second, {system}}});
+  set.scheme.list_ColorChangeUnit_ParticleSystemRenderer_Material.push_back(
+      {{color.first, color.second, {system}}});
 }
 
 }  // namespace stage

@@ -5,7 +5,8 @@
 namespace stage {
 namespace {
 
-/// Where the walkway's edges meet the bottom of the screen, and how far they are from its middle in the world.
+/// Where the walkway's edges meet the bottom of the screen, and how far they are from its middle in the
+/// world.
 constexpr float kRailX = 6.2f, kWalkHalfWidth = 3.4f;
 
 Parade& PassingMarks(StageSet& set, const Sketch& mark, int count, Duo color) {
@@ -54,8 +55,9 @@ void FloorGrid(StageSet& set) {
 }
 
 MeshRenderer& FogPlane(StageSet& set, float y, float height, float alpha) {
-  return set.Draw(set.OnBackdrop({0, y}, "Fog plane"), Sketch().Haze(0, height).Haze(0, -height).ToMesh(),
-                  Material::Create({.fog = false}, {{Material::kColor, set.palette.haze.first.WithAlpha(alpha)}}));
+  return set.Draw(
+      set.OnBackdrop({0, y}, "Fog plane"), Sketch().Haze(0, height).Haze(0, -height).ToMesh(),
+      Material::Create({.fog = false}, {{Material::kColor, set.palette.haze.first.WithAlpha(alpha)}}));
 }
 
 Parade& Procession(StageSet& set, int count, const std::function<void(SceneObject&, int)>& build) {

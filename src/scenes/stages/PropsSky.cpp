@@ -16,12 +16,12 @@ void BuildFirework(SceneObject& object, Color color, int order) {
   sparks.sortingOrder = order;
   sparks.SetSharedMaterial(GlowMaterial());
   sparks.looping = sparks.playOnEnable = false;
-  sparks.bursts = {{0, 60}};
+  sparks.bursts = {{0, 80}};
   sparks.shape = ParticleSystem::Shape::Sphere;
   sparks.facing = ParticleSystem::Facing::Velocity;
   sparks.stretch = 3;
-  sparks.size = 0.14f;
-  sparks.speed = {3.4f, 4};
+  sparks.size = 0.17f;
+  sparks.speed = {3, 3.3f};
   sparks.drag = 2;
   sparks.gravity = {0, -0.7f, 0};
   sparks.lifetime = {1.4f, 2.2f};
@@ -48,11 +48,15 @@ void BottomBeam(StageSet& set, float side, Duo color) {
 
 void Sway(SceneObject& object, float fromDegrees, float toDegrees, float seconds) {
   object.SetLocalAngles({0, 0, fromDegrees});
-  Animate(object).RotateLocalTo({0, 0, toDegrees}, seconds, Ease::InOutSine).Loop(Tween::kForever, LoopMode::Yoyo);
+  Animate(object)
+      .RotateLocalTo({0, 0, toDegrees}, seconds, Ease::InOutSine)
+      .Loop(Tween::kForever, LoopMode::Yoyo);
 }
 
 void Wander(SceneObject& object, Vec2 way, float seconds) {
-  Animate(object).MoveLocalTo(object.LocalPosition() + Vec3(way, 0), seconds, Ease::InOutSine).Loop(Tween::kForever, LoopMode::Yoyo);
+  Animate(object)
+      .MoveLocalTo(object.LocalPosition() + Vec3(way, 0), seconds, Ease::InOutSine)
+      .Loop(Tween::kForever, LoopMode::Yoyo);
 }
 
 void Spin(SceneObject& object, float degreesPerFrame) {
@@ -102,7 +106,8 @@ void Fireworks(StageSet& set) {
 
 void SkyLights(StageSet& set, float strength) {
   if (!set.hasShow) return;
-  const Duo top = set.palette.light.Faded(0.36f * strength), bottom = set.palette.accent.Faded(0.42f * strength);
+  const Duo top = set.palette.light.Faded(0.36f * strength),
+            bottom = set.palette.accent.Faded(0.42f * strength);
   set.Shine(set.Light<FogColor>(set.OnBackdrop(Vec2(0), "Horizon glow")), Sketch().Glow({0, 0.3f}, {8, 3.6f}),
             set.palette.light.Faded(0.25f));
   TopBeam<TopLeftLed>(set, -1, top);

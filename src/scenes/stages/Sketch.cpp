@@ -36,14 +36,17 @@ Sketch& Sketch::Patch(int columns, int rows, const std::function<Spot(float, flo
       const auto here = std::uint32_t(vertices_.size());
       vertices_.push_back({Vec3(spot.position, 0), colors::kWhite.WithAlpha(spot.alpha)});
       if (column == 0 || row == 0) continue;
-      indices_.insert(indices_.end(), {here, here - 1, here - stride - 1, here, here - stride - 1, here - stride});
+      indices_.insert(indices_.end(),
+                      {here, here - 1, here - stride - 1, here, here - stride - 1, here - stride});
     }
   }
   return *this;
 }
 
 Sketch& Sketch::Solid(float fromY, float toY) {
-  return Patch(1, 1, [=](float u, float v) { return Spot{{Lerp(-kHalfWidth, kHalfWidth, u), Lerp(fromY, toY, v)}, 1}; });
+  return Patch(1, 1, [=](float u, float v) {
+    return Spot{{Lerp(-kHalfWidth, kHalfWidth, u), Lerp(fromY, toY, v)}, 1};
+  });
 }
 
 Sketch& Sketch::Haze(float fromY, float toY) {
@@ -54,8 +57,9 @@ Sketch& Sketch::Haze(float fromY, float toY) {
 
 Sketch& Sketch::Glow(Vec2 center, Vec2 radii) {
   const bool isLarge = radii.x > 1.5f;
-  return Patch(isLarge ? 24 : 10, isLarge ? 5 : 2,
-               [=](float u, float v) { return Spot{center + radii * v * Direction(kTurn * u), Falloff(v)}; });
+  return Patch(isLarge ? 24 : 10, isLarge ? 5 : 2, [=](float u, float v) {
+    return Spot{center + radii * v * Direction(kTurn * u), Falloff(v)};
+  });
 }
 
 Sketch& Sketch::Line(Vec2 from, Vec2 to, float width) {

@@ -1,5 +1,5 @@
-// Draws white shapes with soft edges into one flat mesh, for a material to colour. They need no texture, which makes
-// them the cheapest glow there is.
+// Draws white shapes with soft edges into one flat mesh, for a material to colour. They need no texture,
+// which makes them the cheapest glow there is.
 #pragma once
 
 #include "engine/render/Mesh.h"

@@ -62,7 +62,9 @@ SceneObject& StageSet::OnBackdrop(Vec2 position, std::string name) {
   return Place(backdrop_, std::move(name), Vec3(position, 0));
 }
 
-SceneObject& StageSet::InWorld(Vec3 position, std::string name) { return Place(root, std::move(name), position); }
+SceneObject& StageSet::InWorld(Vec3 position, std::string name) {
+  return Place(root, std::move(name), position);
+}
 
 void StageSet::HoldOrder(bool hold) {
   isOrderHeld_ = hold;
@@ -81,7 +83,8 @@ Ink StageSet::NewInk(Duo color, Blend blend) {
   auto& unit = units.emplace_back();
   color.Into(unit.color1, unit.color2);
   unit.isTintColor = true;
-  return {Material::Create({.blend = blend, .fog = false}, {{Material::kTintColor, color.first}}), units.size() - 1};
+  return {Material::Create({.blend = blend, .fog = false}, {{Material::kTintColor, color.first}}),
+          units.size() - 1};
 }
 
 MeshRenderer& StageSet::Draw(SceneObject& on, std::shared_ptr<Mesh> mesh, MaterialPtr material) {
@@ -102,8 +105,10 @@ MeshRenderer& StageSet::Shine(SceneObject& on, const Sketch& sketch, Duo color) 
   return Draw(on, sketch.ToMesh(), NewInk(color));
 }
 
-SpriteRenderer& StageSet::Stand(SceneObject& on, const Sprite& sprite, float height, std::optional<Duo> color) {
-  auto& renderer = Ordered(on.Add<SpriteRenderer>(sprite.WithPivot({0.5f, 0}).WithPixelsPerUnit(sprite.Size().y / height)));
+SpriteRenderer& StageSet::Stand(SceneObject& on, const Sprite& sprite, float height,
+                                std::optional<Duo> color) {
+  auto& renderer = Ordered(
+      on.Add<SpriteRenderer>(sprite.WithPivot({0.5f, 0}).WithPixelsPerUnit(sprite.Size().y / height)));
   if (color) {
     renderer.color = color->first;
     scheme.list_ColorChangeUnit_SpriteRenderer.push_back({{color->first, color->second, {renderer}}});

@@ -1,8 +1,9 @@
 // A stage under construction: its camera, its two-colour scheme, and the ways to put things on it.
 //
-// There are two spaces. The backdrop is flat and moves with the camera: its origin is the vanishing point on the
-// horizon, the screen spans y from -8.8 to 11.2 and, on a phone, x from -5.6 to 5.6. The world has its floor at
-// y = 0, seen from a height of 5 at z = 0. Nothing uses a depth buffer: what is added later is drawn later.
+// There are two spaces. The backdrop is flat and moves with the camera: its origin is the vanishing point on
+// the horizon, the screen spans y from -8.8 to 11.2 and, on a phone, x from -5.6 to 5.6. The world has its
+// floor at y = 0, seen from a height of 5 at z = 0. Nothing uses a depth buffer: what is added later is drawn
+// later.
 #pragma once
 
 #include "engine/render/MeshRenderer.h"
@@ -20,7 +21,8 @@ inline constexpr float kEyeHeight = 5;
 
 /// A colour in the scheme's first look and in its second.
 struct Duo {
-  constexpr Duo(std::uint32_t first, std::uint32_t second) : first(Color::Hex(first)), second(Color::Hex(second)) {}
+  constexpr Duo(std::uint32_t first, std::uint32_t second)
+      : first(Color::Hex(first)), second(Color::Hex(second)) {}
   constexpr Duo(Color first, Color second) : first(first), second(second) {}
 
   constexpr Duo Faded(float alpha) const { return {first.WithAlpha(alpha), second.WithAlpha(alpha)}; }
@@ -29,7 +31,9 @@ struct Duo {
     return {first * (1 - share) + other.first * share, second * (1 - share) + other.second * share};
   }
   /// Fills a colour controller's field and its twin.
-  void Into(Color& current, Color& alternate) const { std::tie(current, alternate) = std::tie(first, second); }
+  void Into(Color& current, Color& alternate) const {
+    std::tie(current, alternate) = std::tie(first, second);
+  }
 
   Color first, second;
 };

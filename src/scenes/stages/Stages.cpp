@@ -38,7 +38,9 @@ constexpr StageRecipe kStages[] = {
 void BuildStages(Scene& scene) {
   for (const StageRecipe& recipe : kStages) {
     const std::string name = EnumName(recipe.theme);
-    const auto build = [recipe, hasShow = name.ends_with("_v")](SceneObject& root) { recipe.build(root, hasShow); };
+    const auto build = [recipe, hasShow = name.ends_with("_v")](SceneObject& root) {
+      recipe.build(root, hasShow);
+    };
     scene.RegisterTemplate(EnvironmentHolder::ResourcePath(recipe.theme), {"theme_" + name, build});
   }
 

@@ -13,7 +13,7 @@ namespace {
 /// A neon sign for a number of up to two digits.
 void NumberSign(StageSet& set, Vec2 position) {
   SceneObject& sign = set.OnBackdrop(position, "Sign");
-  set.Shine(sign, Sketch().Loop(Polygon(24, 0.6f), 0.07f).Glow(Vec2(0), Vec2(1.1f)), set.palette.accent.Faded(0.6f));
+  set.Shine(sign, Sketch().Loop(Polygon(24, 0.6f), 0.07f), set.palette.accent.Faded(0.6f));
   auto& effect = sign.Add<ScoreEffect>();
   for (int digit = 0; digit < 10; ++digit) effect.digitSprites[digit] = Art(fmt::format("digit_{}", digit));
 
@@ -25,7 +25,8 @@ void NumberSign(StageSet& set, Vec2 position) {
     TintLiving(set, system, set.palette.accent.Faded(0.5f));
     return system;
   };
-  effect.mainParticle = stillLight(sign, 0.3f);
+  effect.mainParticle = stillLight(sign, 1.6f);
+  effect.mainParticle->color.a = 0.3f;
   for (const float x : {0.0f, 0.36f}) {
     SceneObject& place = sign.AddChild("Digit");
     place.SetLocalPosition({x, 0, 0});
@@ -37,18 +38,21 @@ void NumberSign(StageSet& set, Vec2 position) {
 }  // namespace
 
 void BuildCity(SceneObject& root, bool hasShow) {
-  constexpr Palette kPalette{.sky = {0x110B38, 0x061838}, .haze = {0x822A74, 0x17618C}, .floor = {0x0C0824, 0x050F24},
-                             .light = {0xFF7AB0, 0x5CD8FF}, .accent = {0x58C8FF, 0xFFB866}};
+  constexpr Palette kPalette{.sky = {0x110B38, 0x061838},
+                             .haze = {0x822A74, 0x17618C},
+                             .floor = {0x0C0824, 0x050F24},
+                             .light = {0xFF7AB0, 0x5CD8FF},
+                             .accent = {0x58C8FF, 0xFFB866}};
   StageSet set(root, kPalette, hasShow);
   auto& controller = root.Add<ColorControllerTheme5>();
 
   NightSky(set);
-  Orb(set, "sun", {0, 3.4f}, 5.4f, Duo(0xE0607A, 0x7A78E0).Faded(0.5f));
+  Orb(set, "sun", {0, 3.4f}, 5.4f, Duo(0xE0508A, 0x7A78E0).Faded(0.42f));
   Fireworks(set);
   SkyLights(set);
   RigCones(set, controller);
   Silhouette(set, "skyline_far", 6.4f, kPalette.haze.Mixed(kPalette.sky, 0.3f));
-  Silhouette(set, "skyline_near", 4.6f, {0xB070C0, 0x6098D0});
+  Silhouette(set, "skyline_near", 4.6f, {0xF0A0E0, 0x90C0FF});
   NumberSign(set, {4.3f, 4.9f});
   Floor(set);
   Walkway(set);
@@ -56,18 +60,21 @@ void BuildCity(SceneObject& root, bool hasShow) {
   controller.dotLightRoad = controller.particle_dotline_road_1->SharedMaterial();
   controller.dotLightWall = controller.particle_Light_Wall_1->SharedMaterial();
   kWhite.Into(controller.colorDotLineWall, controller.n_colorDotLineWall);
-  Avenue(set, {{"palm", 9, 11, kPalette.floor, 3}, {"lamp", 5, 7.5f, {0xFFC8B0, 0xC0E4FF}, 4}});
+  Avenue(set, {{"lamp", 5, 7.5f, {0xFFC8B0, 0xC0E4FF}, 4}});
   set.Finish();
 }
 
 void BuildRockArena(SceneObject& root, bool hasShow) {
-  constexpr Palette kPalette{.sky = {0x12040C, 0x06061C}, .haze = {0x7A1C1C, 0x34288C}, .floor = {0x0E0408, 0x060514},
-                             .light = {0xFF8A3C, 0x7CA8FF}, .accent = {0xFF3C5C, 0xD060FF}};
+  constexpr Palette kPalette{.sky = {0x12040C, 0x06061C},
+                             .haze = {0x7A1C1C, 0x34288C},
+                             .floor = {0x0E0408, 0x060514},
+                             .light = {0xFF8A3C, 0x7CA8FF},
+                             .accent = {0xFF3C5C, 0xD060FF}};
   StageSet set(root, kPalette, hasShow);
   auto& controller = root.Add<ColorControllerTheme6>();
 
   NightSky(set, 20);
-  SceneObject& emblem = set.OnBackdrop({0, 4.6f}, "Emblem");
+  SceneObject& emblem = set.OnBackdrop({0, 4.5f}, "Emblem");
   const Points bolt{{0.9f, 2}, {-1.1f, -0.3f}, {-0.1f, -0.3f}, {-0.9f, -2}, {1.1f, 0.4f}, {0.1f, 0.4f}};
   Sketch neon;
   for (std::size_t i = 0; i < bolt.size(); ++i) neon.Line(bolt[i], bolt[(i + 1) % bolt.size()], 0.13f);
@@ -76,7 +83,7 @@ void BuildRockArena(SceneObject& root, bool hasShow) {
   SkyLights(set, 1.3f);
   RigCones(set, controller);
   for (const float x : {-3.75f, -2.25f, 2.25f, 3.75f}) {
-    SceneObject& lamp = set.OnBackdrop({x, 8.5f}, "Spotlight");
+    SceneObject& lamp = set.OnBackdrop({x, 7.6f}, "Spotlight");
     set.Shine(lamp, Sketch().Beam(8, 2.2f, 180 - 3 * x), kPalette.light.Faded(0.24f));
     if (!hasShow) continue;
     Sway(lamp, -2 * x, 3 * x, 2.4f);
@@ -84,7 +91,7 @@ void BuildRockArena(SceneObject& root, bool hasShow) {
     set.Shine(ray, Sketch().Beam(11, 0.25f).Beam(11, 0.25f, 180), kPalette.accent.Faded(0.55f));
     ray.Add<RayAnim>();
   }
-  set.Stand(set.OnBackdrop({0, 8.3f}, "Truss"), Art("truss"), 1.7f, kPalette.light.Dimmed(0.7f));
+  set.Stand(set.OnBackdrop({0, 7.4f}, "Truss"), Art("truss"), 1.7f, kPalette.light.Dimmed(0.7f));
   Silhouette(set, "crowd", 2, kPalette.haze.Dimmed(0.8f));
   Floor(set);
 

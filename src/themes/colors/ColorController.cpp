@@ -83,9 +83,9 @@ void SteadyColorController::SwitchThemeColor() {
 }
 
 std::vector<ColorController::Twins> SteadyColorController::CommonTwinsAnd(std::initializer_list<Twins> more) {
-  std::vector<Twins> twins{{fogColor, n_fogColor}, {colorPlanarReflection, n_colorPlanarReflection},
-      {colorObstacle, n_colorObstacle}, {colorBall1, n_colorBall1}, {colorBall2, n_colorBall2},
-      {colorGlowBall, n_colorGlowBall}};
+  std::vector<Twins> twins{{fogColor, n_fogColor},           {colorPlanarReflection, n_colorPlanarReflection},
+                           {colorObstacle, n_colorObstacle}, {colorBall1, n_colorBall1},
+                           {colorBall2, n_colorBall2},       {colorGlowBall, n_colorGlowBall}};
   std::ranges::copy(more, std::back_inserter(twins));
   return twins;
 }

@@ -1,5 +1,5 @@
-// What the nine colour controllers share. Each of them is only data: its targets and colours, the rows that write
-// the one to the other, and the list of colours that change places with their "n_" twins.
+// What the nine colour controllers share. Each of them is only data: its targets and colours, the rows that
+// write the one to the other, and the list of colours that change places with their "n_" twins.
 #pragma once
 
 #include <optional>
@@ -59,7 +59,8 @@ class PulsingColorController : public ColorController {
   enum class Exchange { Blended, AtOnce };
 
   /// Below `decayFloor` the bonus rests.
-  PulsingColorController(float decayFloor, Exchange exchange) : decayFloor_(decayFloor), exchange_(exchange) {}
+  PulsingColorController(float decayFloor, Exchange exchange)
+      : decayFloor_(decayFloor), exchange_(exchange) {}
   static void SetFogRange(float start, float end, std::optional<Color> color = {});
 
  private:

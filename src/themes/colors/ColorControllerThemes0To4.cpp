@@ -18,7 +18,12 @@ void ColorControllerTheme0::Paint(PaletteBrush& brush) {
 }
 
 auto ColorControllerTheme0::ExchangeList() -> std::vector<Twins> {
-  return {{colorLazerOrigin, n_colorLazerOrigin}, {colortableHorizonlazerCore, n_colortableHorizonlazerCore}, {colortableHorizonlazerGLOW, n_colortableHorizonlazerGLOW}, {colortableVerticallazer, n_colortableVerticallazer}, {colorSmoke, n_colorSmoke}, {colorFloorLight, n_colorFloorLight}};
+  return {{colorLazerOrigin, n_colorLazerOrigin},
+          {colortableHorizonlazerCore, n_colortableHorizonlazerCore},
+          {colortableHorizonlazerGLOW, n_colortableHorizonlazerGLOW},
+          {colortableVerticallazer, n_colortableVerticallazer},
+          {colorSmoke, n_colorSmoke},
+          {colorFloorLight, n_colorFloorLight}};
 }
 
 void ColorControllerTheme1::Paint(PaletteBrush& brush) {
@@ -34,7 +39,10 @@ void ColorControllerTheme1::Paint(PaletteBrush& brush) {
 }
 
 auto ColorControllerTheme1::ExchangeList() -> std::vector<Twins> {
-  return {{colorlightTableCore, n_colorlightTableCore}, {colorlightTableGlow, n_colorlightTableGlow}, {colorlightGearCore, n_colorlightGearCore}, {colorlightGearGlow, n_colorlightGearGlow}, {colorlittleGearCore, n_colorlittleGearCore}, {colorlittleGearGlow, n_colorlittleGearGlow}, {colorlightBackGround, n_colorlightBackGround}};
+  return {{colorlightTableCore, n_colorlightTableCore},  {colorlightTableGlow, n_colorlightTableGlow},
+          {colorlightGearCore, n_colorlightGearCore},    {colorlightGearGlow, n_colorlightGearGlow},
+          {colorlittleGearCore, n_colorlittleGearCore},  {colorlittleGearGlow, n_colorlittleGearGlow},
+          {colorlightBackGround, n_colorlightBackGround}};
 }
 
 void ColorControllerTheme2::Paint(PaletteBrush& brush) {
@@ -48,7 +56,13 @@ void ColorControllerTheme2::Paint(PaletteBrush& brush) {
 }
 
 auto ColorControllerTheme2::ExchangeList() -> std::vector<Twins> {
-  return {{colorCoreSingleCone, n_colorCoreSingleCone}, {colorGlowSingleCone, n_colorGlowSingleCone}, {colorFog, n_colorFog}, {colorQuad1, n_colorQuad1}, {colorQuad2, n_colorQuad2}, {colorQuad3, n_colorQuad3}, {colorQuad4, n_colorQuad4}};
+  return {{colorCoreSingleCone, n_colorCoreSingleCone},
+          {colorGlowSingleCone, n_colorGlowSingleCone},
+          {colorFog, n_colorFog},
+          {colorQuad1, n_colorQuad1},
+          {colorQuad2, n_colorQuad2},
+          {colorQuad3, n_colorQuad3},
+          {colorQuad4, n_colorQuad4}};
 }
 
 void ColorControllerTheme3::Paint(PaletteBrush& brush) {
@@ -66,7 +80,15 @@ void ColorControllerTheme3::Paint(PaletteBrush& brush) {
 }
 
 auto ColorControllerTheme3::ExchangeList() -> std::vector<Twins> {
-  return {{colorlightTableCore, n_colorlightTableCore}, {colorlightTableGlow, n_colorlightTableGlow}, {colorVerticalCore, n_colorVerticalCore}, {colorVerticalGlow, n_colorVerticalGlow}, {colorPurpleCore, n_colorPurpleCore}, {colorPurpleGlow, n_colorPurpleGlow}, {colorPaniCore, n_colorPaniCore}, {colorPaniGlow, n_colorPaniGlow}, {color3D_object, n_color3D_object}};
+  return {{colorlightTableCore, n_colorlightTableCore},
+          {colorlightTableGlow, n_colorlightTableGlow},
+          {colorVerticalCore, n_colorVerticalCore},
+          {colorVerticalGlow, n_colorVerticalGlow},
+          {colorPurpleCore, n_colorPurpleCore},
+          {colorPurpleGlow, n_colorPurpleGlow},
+          {colorPaniCore, n_colorPaniCore},
+          {colorPaniGlow, n_colorPaniGlow},
+          {color3D_object, n_color3D_object}};
 }
 
 void ColorControllerTheme4::Paint(PaletteBrush& brush) {
@@ -77,5 +99,7 @@ void ColorControllerTheme4::Paint(PaletteBrush& brush) {
 }
 
 auto ColorControllerTheme4::ExchangeList() -> std::vector<Twins> {
-  return {{colorlightTableCore, n_colorlightTableCore}, {colorlightTableGlow, n_colorlightTableGlow}, {glowColor, n_glowColor}};
+  return {{colorlightTableCore, n_colorlightTableCore},
+          {colorlightTableGlow, n_colorlightTableGlow},
+          {glowColor, n_glowColor}};
 }

@@ -13,9 +13,10 @@ class ColorControllerTheme0 : public PulsingColorController {
   /// The first two are coloured.
   Refs<SpriteRenderer> smoke;
   Color colorLazerOrigin{0, 0.8585f, 1, 0.1529412f}, colortableHorizonlazerCore{0.5235f, 0.9337f, 1, 1},
-    colortableHorizonlazerGLOW{0, 0.4437f, 1, 1}, colortableVerticallazer{0, 0.8585f, 1, 0.4392f},
-    colorSmoke{0, 0.6256f, 1, 1}, colorFloorLight{0, 0.6901f, 1, 0};
-  Color n_colorLazerOrigin, n_colortableHorizonlazerCore, n_colortableHorizonlazerGLOW, n_colortableVerticallazer, n_colorSmoke, n_colorFloorLight;
+      colortableHorizonlazerGLOW{0, 0.4437f, 1, 1}, colortableVerticallazer{0, 0.8585f, 1, 0.4392f},
+      colorSmoke{0, 0.6256f, 1, 1}, colorFloorLight{0, 0.6901f, 1, 0};
+  Color n_colorLazerOrigin, n_colortableHorizonlazerCore, n_colortableHorizonlazerGLOW,
+      n_colortableVerticallazer, n_colorSmoke, n_colorFloorLight;
 
  protected:
   void Paint(PaletteBrush& brush) override;
@@ -28,10 +29,13 @@ class ColorControllerTheme1 : public PulsingColorController {
 
   ColorControllerTheme1() : PulsingColorController(0.1f, Exchange::Blended) {}
 
-  MaterialPtr lightTableCore, lightTableGlow, lightGearCore, lightGearGlow, littleGearCore, littleGearGlow, lightBackGround;
-  Color colorlightTableCore = kCore, colorlightTableGlow = kGlow, colorlightGearCore = kCore, colorlightGearGlow = kGlow,
-    colorlittleGearCore = kCore, colorlittleGearGlow = kGlow, colorlightBackGround = kGlow;
-  Color n_colorlightTableCore, n_colorlightTableGlow, n_colorlightGearCore, n_colorlightGearGlow, n_colorlittleGearCore, n_colorlittleGearGlow, n_colorlightBackGround;
+  MaterialPtr lightTableCore, lightTableGlow, lightGearCore, lightGearGlow, littleGearCore, littleGearGlow,
+      lightBackGround;
+  Color colorlightTableCore = kCore, colorlightTableGlow = kGlow, colorlightGearCore = kCore,
+        colorlightGearGlow = kGlow, colorlittleGearCore = kCore, colorlittleGearGlow = kGlow,
+        colorlightBackGround = kGlow;
+  Color n_colorlightTableCore, n_colorlightTableGlow, n_colorlightGearCore, n_colorlightGearGlow,
+      n_colorlittleGearCore, n_colorlittleGearGlow, n_colorlightBackGround;
 
  protected:
   void Paint(PaletteBrush& brush) override;
@@ -44,7 +48,8 @@ class ColorControllerTheme2 : public PulsingColorController {
 
   MaterialPtr CoreSingleCone, GlowSingleCone, quad1, quad2, quad3, quad4;
   Color colorCoreSingleCone, colorGlowSingleCone, colorFog, colorQuad1, colorQuad2, colorQuad3, colorQuad4;
-  Color n_colorCoreSingleCone, n_colorGlowSingleCone, n_colorFog, n_colorQuad1, n_colorQuad2, n_colorQuad3, n_colorQuad4;
+  Color n_colorCoreSingleCone, n_colorGlowSingleCone, n_colorFog, n_colorQuad1, n_colorQuad2, n_colorQuad3,
+      n_colorQuad4;
 
   void SettingFog() override { SetFogRange(7, 56); }
 
@@ -57,9 +62,12 @@ class ColorControllerTheme3 : public PulsingColorController {
  public:
   ColorControllerTheme3() : PulsingColorController(0, Exchange::AtOnce) {}
 
-  MaterialPtr lightTableCore, lightTableGlow, VerticalCore, VerticalGlow, PurpleCore, PurpleGlow, paniCore, paniGlow, material3D_object;
-  Color fogColor, colorlightTableCore, colorlightTableGlow, colorVerticalCore, colorVerticalGlow, colorPurpleCore, colorPurpleGlow, colorPaniCore, colorPaniGlow, color3D_object;
-  Color n_fogColor, n_colorlightTableCore, n_colorlightTableGlow, n_colorVerticalCore, n_colorVerticalGlow, n_colorPurpleCore, n_colorPurpleGlow, n_colorPaniCore, n_colorPaniGlow, n_color3D_object;
+  MaterialPtr lightTableCore, lightTableGlow, VerticalCore, VerticalGlow, PurpleCore, PurpleGlow, paniCore,
+      paniGlow, material3D_object;
+  Color fogColor, colorlightTableCore, colorlightTableGlow, colorVerticalCore, colorVerticalGlow,
+      colorPurpleCore, colorPurpleGlow, colorPaniCore, colorPaniGlow, color3D_object;
+  Color n_fogColor, n_colorlightTableCore, n_colorlightTableGlow, n_colorVerticalCore, n_colorVerticalGlow,
+      n_colorPurpleCore, n_colorPurpleGlow, n_colorPaniCore, n_colorPaniGlow, n_color3D_object;
 
   void SettingFog() override { SetFogRange(40, 70, fogColor); }
 

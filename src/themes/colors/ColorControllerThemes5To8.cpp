@@ -54,7 +54,12 @@ void LightWallColorController::PaintWalls(PaletteBrush& brush, float secondsAhea
 }
 
 auto LightWallColorController::WallTwinsAnd(std::initializer_list<Twins> more) -> std::vector<Twins> {
-  auto twins = CommonTwinsAnd({{colorDustPS, n_colorDustPS}, {colorSingleConeCore, n_colorSingleConeCore}, {colorSingleConeGlow, n_colorSingleConeGlow}, {colorLightWall_1, n_colorLightWall_1}, {colorLightWall_2, n_colorLightWall_2}, {colorDotLineRoad, n_colorDotLineRoad}});
+  auto twins = CommonTwinsAnd({{colorDustPS, n_colorDustPS},
+                               {colorSingleConeCore, n_colorSingleConeCore},
+                               {colorSingleConeGlow, n_colorSingleConeGlow},
+                               {colorLightWall_1, n_colorLightWall_1},
+                               {colorLightWall_2, n_colorLightWall_2},
+                               {colorDotLineRoad, n_colorDotLineRoad}});
   std::ranges::copy(more, std::back_inserter(twins));
   return twins;
 }
@@ -79,14 +84,16 @@ void ColorControllerTheme6::Paint(PaletteBrush& brush) {
 }
 
 auto ColorControllerTheme6::ExchangeList() -> std::vector<Twins> {
-  return WallTwinsAnd({{smokeColor, n_smokeColor}, {subSmokeColor, n_subSmokeColor}, {colorGround, n_colorGround}});
+  return WallTwinsAnd(
+      {{smokeColor, n_smokeColor}, {subSmokeColor, n_subSmokeColor}, {colorGround, n_colorGround}});
 }
 
 void ColorControllerTheme7::Paint(PaletteBrush& brush) {
   brush.ScaledFog(fogColor);
   if (gameCamera) gameCamera->backgroundColor = cameraBackGroundColor;
   PaintCommonMaterials(brush, Material::kEmission);
-  Log::Info("Update glow ball color RGBA({:.3f}, {:.3f}, {:.3f}, {:.3f})", colorGlowBall.r, colorGlowBall.g, colorGlowBall.b, colorGlowBall.a);
+  Log::Info("Update glow ball color RGBA({:.3f}, {:.3f}, {:.3f}, {:.3f})", colorGlowBall.r, colorGlowBall.g,
+            colorGlowBall.b, colorGlowBall.a);
   brush.Set(dustPS, {colorDustPS_Start, colorDustPS_End});
   for (const auto& walk : {outsideWalkMat1, outsideWalkMat2}) {
     brush.Replay(walk, {outsideWalk_Start, outsideWalk_End}, kSecondsAhead);
@@ -104,11 +111,24 @@ void ColorControllerTheme7::Paint(PaletteBrush& brush) {
 }
 
 auto ColorControllerTheme7::ExchangeList() -> std::vector<Twins> {
-  return WalkTwinsAnd({{fogPlaneShadowColor, n_fogPlaneShadowColor}, {fogPlaneColor_b, n_fogPlaneColor_b}, {fogPlaneColor_c, n_fogPlaneColor_c}});
+  return WalkTwinsAnd({{fogPlaneShadowColor, n_fogPlaneShadowColor},
+                       {fogPlaneColor_b, n_fogPlaneColor_b},
+                       {fogPlaneColor_c, n_fogPlaneColor_c}});
 }
 
 auto ColorControllerTheme7::WalkTwinsAnd(std::initializer_list<Twins> more) -> std::vector<Twins> {
-  auto twins = CommonTwinsAnd({{fogPlaneColor, n_fogPlaneColor}, {cameraBackGroundColor, n_cameraBackGroundColor}, {colorDustPS_Start, n_colorDustPS_Start}, {colorDustPS_End, n_colorDustPS_End}, {dottedLineColor, n_dottedLineColor}, {outsideWalk_Start, n_outsideWalk_Start}, {outsideWalk_End, n_outsideWalk_End}, {insideWalk1, n_insideWalk1}, {insideWalk2, n_insideWalk2}, {insideWalk3, n_insideWalk3}, {insideWalk4, n_insideWalk4}, {rayConeColor, n_rayConeColor}});
+  auto twins = CommonTwinsAnd({{fogPlaneColor, n_fogPlaneColor},
+                               {cameraBackGroundColor, n_cameraBackGroundColor},
+                               {colorDustPS_Start, n_colorDustPS_Start},
+                               {colorDustPS_End, n_colorDustPS_End},
+                               {dottedLineColor, n_dottedLineColor},
+                               {outsideWalk_Start, n_outsideWalk_Start},
+                               {outsideWalk_End, n_outsideWalk_End},
+                               {insideWalk1, n_insideWalk1},
+                               {insideWalk2, n_insideWalk2},
+                               {insideWalk3, n_insideWalk3},
+                               {insideWalk4, n_insideWalk4},
+                               {rayConeColor, n_rayConeColor}});
   std::ranges::copy(more, std::back_inserter(twins));
   return twins;
 }
@@ -137,5 +157,8 @@ void ColorControllerTheme8::Paint(PaletteBrush& brush) {
 }
 
 auto ColorControllerTheme8::ExchangeList() -> std::vector<Twins> {
-  return WalkTwinsAnd({{fogPlaneColor_1, n_fogPlaneColor_1}, {fogPlaneColor_2_a, n_fogPlaneColor_2_a}, {fogPlaneColor_2_b, n_fogPlaneColor_2_b}, {midRayColor, n_midRayColor}});
+  return WalkTwinsAnd({{fogPlaneColor_1, n_fogPlaneColor_1},
+                       {fogPlaneColor_2_a, n_fogPlaneColor_2_a},
+                       {fogPlaneColor_2_b, n_fogPlaneColor_2_b},
+                       {midRayColor, n_midRayColor}});
 }

@@ -11,9 +11,12 @@ class SpriteRenderer;
 class LightWallColorController : public SteadyColorController {
  public:
   Ref<SpriteRenderer> singleConeCore1, singleConeGlow1, singleConeCore2, singleConeGlow2;
-  Ref<ParticleSystem> particle_Light_Wall_1, particle_Light_Wall_2, particle_dotline_road_1, particle_dotline_road_2;
-  Color colorDustPS, colorSingleConeCore, colorSingleConeGlow, colorLightWall_1, colorLightWall_2, colorDotLineRoad;
-  Color n_colorDustPS, n_colorSingleConeCore, n_colorSingleConeGlow, n_colorLightWall_1, n_colorLightWall_2, n_colorDotLineRoad;
+  Ref<ParticleSystem> particle_Light_Wall_1, particle_Light_Wall_2, particle_dotline_road_1,
+      particle_dotline_road_2;
+  Color colorDustPS, colorSingleConeCore, colorSingleConeGlow, colorLightWall_1, colorLightWall_2,
+      colorDotLineRoad;
+  Color n_colorDustPS, n_colorSingleConeCore, n_colorSingleConeGlow, n_colorLightWall_1, n_colorLightWall_2,
+      n_colorDotLineRoad;
   Refs<SceneObject> array_color_1, array_color_2;
   /// Left out on the lowest quality tier.
   Refs<SceneObject> obj2Remove;
@@ -66,8 +69,12 @@ class ColorControllerTheme7 : public SteadyColorController {
   Refs<SpriteRenderer> insideWalkSprite1, insideWalkSprite2, insideWalkSprite3, insideWalkSprite4;
   Refs<MeshRenderer> rayConesMeshRenderers, fogMeshRenderers, fog_b_MeshRendererArr, fog_c_MeshRendererArr;
   Ref<MeshRenderer> fogMeshShadow;
-  Color fogPlaneColor, cameraBackGroundColor, colorDustPS_Start, colorDustPS_End, dottedLineColor, outsideWalk_Start, outsideWalk_End, insideWalk1, insideWalk2, insideWalk3, insideWalk4, rayConeColor, fogPlaneShadowColor, fogPlaneColor_b, fogPlaneColor_c;
-  Color n_fogPlaneColor, n_cameraBackGroundColor, n_colorDustPS_Start, n_colorDustPS_End, n_dottedLineColor, n_outsideWalk_Start, n_outsideWalk_End, n_insideWalk1, n_insideWalk2, n_insideWalk3, n_insideWalk4, n_rayConeColor, n_fogPlaneShadowColor, n_fogPlaneColor_b, n_fogPlaneColor_c;
+  Color fogPlaneColor, cameraBackGroundColor, colorDustPS_Start, colorDustPS_End, dottedLineColor,
+      outsideWalk_Start, outsideWalk_End, insideWalk1, insideWalk2, insideWalk3, insideWalk4, rayConeColor,
+      fogPlaneShadowColor, fogPlaneColor_b, fogPlaneColor_c;
+  Color n_fogPlaneColor, n_cameraBackGroundColor, n_colorDustPS_Start, n_colorDustPS_End, n_dottedLineColor,
+      n_outsideWalk_Start, n_outsideWalk_End, n_insideWalk1, n_insideWalk2, n_insideWalk3, n_insideWalk4,
+      n_rayConeColor, n_fogPlaneShadowColor, n_fogPlaneColor_b, n_fogPlaneColor_c;
 
  protected:
   void Paint(PaletteBrush& brush) override;

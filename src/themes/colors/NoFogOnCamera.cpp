@@ -7,7 +7,8 @@
 void NoFogOnCamera::OnEnable() {
   Camera* camera = Object().Get<Camera>();
   if (!camera) return;
-  camera->onBeforeDraw.Connect(*this, [this] { FogOn = std::exchange(Renderer::Current().fog.enabled, AllowFog); });
+  camera->onBeforeDraw.Connect(*this,
+                               [this] { FogOn = std::exchange(Renderer::Current().fog.enabled, AllowFog); });
   camera->onAfterDraw.Connect(*this, [this] { Renderer::Current().fog.enabled = FogOn; });
 }
 

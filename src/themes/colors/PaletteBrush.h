@@ -1,5 +1,5 @@
-// Writes a colour controller's palette to its targets, one row after another. A row whose target is not set is
-// reported once and skipped.
+// Writes a colour controller's palette to its targets, one row after another. A row whose target is not set
+// is reported once and skipped.
 #pragma once
 
 #include <optional>

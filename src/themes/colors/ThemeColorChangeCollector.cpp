@@ -52,7 +52,8 @@ void ThemeColorChangeConrtrol::CollectUnits() {
   }
   for (const auto& system : particleSystems) {
     const auto [min, max] = system->startColor;
-    (min == max ? UnitOf(singles, min).collection : GradientUnitOf(gradients, min, max).collection).push_back(system);
+    (min == max ? UnitOf(singles, min).collection : GradientUnitOf(gradients, min, max).collection)
+        .push_back(system);
     if (const auto material = system->SharedMaterial()) {
       UnitOf(particleMaterials, material->GetColor(TintProperty(*material))).collection.push_back(system);
     }

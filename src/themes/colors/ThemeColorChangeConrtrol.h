@@ -30,7 +30,8 @@ class ThemeColorChangeConrtrol : public Component {
   std::vector<ColorChangeUnit_ParticleSystemRenderer_MinMaxGradient>
       list_ColorChangeUnit_ParticleSystemRenderer_MinMaxGradient;
   std::vector<ColorChangeUnit_Emission> list_ColorChangeUnit_Emission;
-  std::vector<ColorChangeUnit_ParticleSystemRenderer_Material> list_ColorChangeUnit_ParticleSystemRenderer_Material;
+  std::vector<ColorChangeUnit_ParticleSystemRenderer_Material>
+      list_ColorChangeUnit_ParticleSystemRenderer_Material;
 
   /// Raised after a swap, for what turns over together with the scheme.
   Event<> onSwitched;

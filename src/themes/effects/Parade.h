@@ -1,4 +1,5 @@
-// Carries its children towards the viewer in an endless, evenly spaced line. They fade in far off and out near by.
+// Carries its children towards the viewer in an endless, evenly spaced line. They fade in far off and out
+// near by.
 #pragma once
 
 #include "themes/stage/StageParts.h"

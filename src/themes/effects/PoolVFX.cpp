@@ -11,7 +11,8 @@ void PoolVFX::OnCreate() {
       continue;
     }
     SceneObject& holder = Object().AddChild("Pool " + name);
-    for (int n = 0; n < pool.quantity; ++n) pool.objects.emplace_back(Instantiate(pool.templateObject, holder));
+    for (int n = 0; n < pool.quantity; ++n)
+      pool.objects.emplace_back(Instantiate(pool.templateObject, holder));
     pool.currentIndex = 0;
   }
 }

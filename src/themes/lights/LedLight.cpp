@@ -85,7 +85,8 @@ void LedLight::RecordMaterials(const Refs<Drawable>& drawables, bool areParticle
       Log::Error("ERROR {}", drawable->Object().name);
       continue;
     }
-    const auto meshKind = copy->HasColor(Material::kTintColor) ? Lamp::Kind::TintedMesh : Lamp::Kind::PlainMesh;
+    const auto meshKind =
+        copy->HasColor(Material::kTintColor) ? Lamp::Kind::TintedMesh : Lamp::Kind::PlainMesh;
     lamps_.push_back(
         {drawable, areParticles ? Lamp::Kind::Particles : meshKind, copy->GetColor(TintProperty(*copy)).a});
   }

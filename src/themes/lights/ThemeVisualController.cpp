@@ -38,8 +38,8 @@ bool StageFollowsCues() {
 }  // namespace
 
 std::array<Group*, 7> ThemeVisualController::Groups() {
-  return {&topLeftLedLights, &topRightLedLights, &bottomLeftLights, &bottomRightLights, &insideWalk,
-          &outsideWalk, &fogColors};
+  return {&topLeftLedLights, &topRightLedLights, &bottomLeftLights, &bottomRightLights,
+          &insideWalk,       &outsideWalk,       &fogColors};
 }
 
 void ThemeVisualController::AddLights(LedLightType lightType, LedLight& light) {
@@ -74,12 +74,14 @@ void ThemeVisualController::PlayCue(const VisualData& cue) {
 void ThemeVisualController::AutoVisualizeLed() {
   const float now = GamePlayConstant::Instance()->GLOBAL_PLAYER_TIME;
   if (TakeDue(autoInsideWalkLights, autoInsideWalk, now)) {
-    HandleInsideWalkLed(Random::Int(0, 3) != 0 ? VisualValue::fadeIn : VisualValue::instant, kQuickFadeSeconds);
+    HandleInsideWalkLed(Random::Int(0, 3) != 0 ? VisualValue::fadeIn : VisualValue::instant,
+                        kQuickFadeSeconds);
   }
   if (TakeDue(autoOutsideWalkLights, autoOutsideWalk, now)) {
     FadeInLightChange(outsideWalk, Random::Float(kQuickFadeSeconds, kSlowestWalkFadeSeconds));
   }
-  if (TakeDue(autoFogLeds, autoFogFadeOut, now + kFogDimSeconds)) FadeOutLightChange(fogColors, kFogDimSeconds);
+  if (TakeDue(autoFogLeds, autoFogFadeOut, now + kFogDimSeconds))
+    FadeOutLightChange(fogColors, kFogDimSeconds);
   if (TakeDue(autoFogLeds, autoFogFadeIn, now)) FadeInLightChange(fogColors, kQuickFadeSeconds);
   TakeDue(autoBlinkingLed, _curAutoTime, now);
   if (TakeDue(autoChangeColor, autoChangeColorIndex, now)) SwitchColor();

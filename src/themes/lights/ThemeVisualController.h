@@ -26,7 +26,8 @@ class ThemeVisualController : public Quendral::Utils::SingletonMono<ThemeVisualC
   Ref<ThemeColorChangeConrtrol> colorControllerTheme;
 
   /// The automatic show, in seconds of GLOBAL_PLAYER_TIME, and how far it has come in each list.
-  std::vector<float> autoBlinkingLed, autoChangeColor, autoInsideWalkLights, autoOutsideWalkLights, autoFogLeds;
+  std::vector<float> autoBlinkingLed, autoChangeColor, autoInsideWalkLights, autoOutsideWalkLights,
+      autoFogLeds;
   int _curAutoTime = 0, autoInsideWalk = 0, autoOutsideWalk = 0, autoFogFadeIn = 0, autoFogFadeOut = 0,
       autoChangeColorIndex = 0;
 

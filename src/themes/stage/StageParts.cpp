@@ -12,7 +12,8 @@ void SetRgb(Material& material, const char* property, Color color) {
   material.SetColor(property, color.WithAlpha(material.GetColor(property).a));
 }
 
-void FadeColor(Component& owner, const MaterialPtr& material, const char* property, Color color, float seconds) {
+void FadeColor(Component& owner, const MaterialPtr& material, const char* property, Color color,
+               float seconds) {
   Animate(owner).To([=] { return material->GetColor(property); },
                     [=](Color now) { material->SetColor(property, now); }, color, seconds);
 }

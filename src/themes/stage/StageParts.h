@@ -26,7 +26,8 @@ const char* TintProperty(const Material& material);
 /// Keeps the property's present alpha.
 void SetRgb(Material& material, const char* property, Color color);
 /// A tween that ends with `owner`.
-void FadeColor(Component& owner, const MaterialPtr& material, const char* property, Color color, float seconds);
+void FadeColor(Component& owner, const MaterialPtr& material, const char* property, Color color,
+               float seconds);
 /// A quick tween of the main colour that leaves its alpha to the light groups.
 void FadeRgb(Component& owner, const MaterialPtr& material, Color color);
 /// Replaces the living particles by those of a system that has run for that long, and plays on.

@@ -6,6 +6,7 @@
 #include "scenes/screens/menu/Bars.h"
 #include "scenes/screens/menu/MenuPieces.h"
 #include "scenes/screens/menu/MenuScreen.h"
+#include "scenes/screens/menu/SeasonalDressing.h"
 #include "screens/views/MainMenuView.h"
 #include "screens/views/UIMainMenu.h"
 #include "screens/views/tm_UIView.h"
@@ -107,6 +108,7 @@ void BuildHomeView(tm_UIView& page, UIMainMenu& menu, tm_UIViewManager& switcher
   SceneObject& stage =
       AddRect(area, "Stage").Stretch({.top = kTopRowHeight + 190, .bottom = kPlateHeight + 110}).Object();
   kit::Mascot(stage, 3, 1.02f).SetAnchors(anchor::kCenter, anchor::kCenter).SetAnchoredPosition({50, -440});
+  AddSeasonalDressing(stage);
   AddSideButtons(stage);
   AddLogo(area);
   AddTopRow(area);
