@@ -1,0 +1,29 @@
+#include "app/wiring/AfterRunOffers.h"
+
+#include "framework/gui/GUIManager.h"
+#include "framework/startup/GSystem.h"
+#include "gameplay/level/LevelManager.h"
+#include "gameplay/play/Gameplay.h"
+#include "screens/core/UISongOffer.h"
+
+namespace {
+
+bool IsSongOfferDue() {
+  const std::size_t count = UISongOffer::SongsPerOffer();
+  if (count == 0 || GSystem::instance()->userData->alreadyShownSongOffer) return false;
+  return SongsWaitingForVideo(count).size() == count;
+}
+
+void OpenOneOffer() {
+  if (IsSongOfferDue()) return GUIManager::instance()->ShowGUI(GUIName::GUI_UISongOfferHandler);
+}
+
+}  // namespace
+
+void AfterRunOffers::OnCreate() {
+  LevelManager& levels = *LevelManager::Instance();
+  levels.gameplay->onRunEnded.Connect(*this, [this](const LevelAsset&, const Gameplay::Run&) { hasRunEnded_ = true; });
+  levels.onBackToHome.Connect(*this, [this] {
+    if (std::exchange(hasRunEnded_, false)) OpenOneOffer();
+  });
+}

@@ -1,0 +1,12 @@
+// Opens at most one offer when the menu comes back after a finished run.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class AfterRunOffers : public Component {
+ public:
+  void OnCreate() override;
+
+ private:
+  bool hasRunEnded_ = false;
+};

@@ -1,0 +1,24 @@
+#include "screens/core/SongsForVideo.h"
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "framework/startup/GSystem.h"
+#include "gameplay/level/UnlockType.h"
+#include "screens/discovery/ResourceControl.h"
+
+SongList SongsWaitingForVideo(std::size_t count) {
+  const UserData& profile = *GSystem::instance()->userData;
+  SongList songs;
+  for (const SongRecord& song : SongQueries::All()) {
+    if (songs.size() == count) break;
+    if (UnlockType(song->unlockType) != UnlockType::UNLOCK_BY_ADS || profile.IsSongUnlocked(song->ID)) continue;
+    if (std::ranges::count(songs, song->ID, &SongDataData::ID) == 0) songs.push_back(song);
+  }
+  return songs;
+}
+
+void SongCard::Show(const SongDataData& song) const {
+  songName->SetText(song.songName);
+  if (artistName) artistName->SetText(ResourceControl::AvatarKey(song.singer));
+  coverImg->sprite = ResourceControl::Instance()->AvatarOf(song.singer, song.ID);
+}

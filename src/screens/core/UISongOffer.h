@@ -1,0 +1,36 @@
+// Offers one or three songs for a single video, as the player's A/B option says.
+#pragma once
+
+#include <array>
+
+#include "framework/gui/GUIHandlerBase.h"
+#include "screens/core/SongsForVideo.h"
+#include "services/ads/VideoWait.h"
+
+class UISongOffer : public GUIBase {
+ public:
+  /// By the player's option: 1, 3, or 0 for a player who gets no offer.
+  static std::size_t SongsPerOffer();
+
+  Ref<SceneObject> OneSongOffer, ThreeSongOffer;
+  SongCard singleCard;
+  std::array<SongCard, 3> threeCards;
+
+  /// Closes at once when there are too few songs to offer.
+  bool Show(const GUIParams& parameters) override;
+  void Hide(const GUIParams& parameters) override;
+  void OnBackKeyAndroid() override { Hide({}); }
+
+  void OnClick_Unlock();
+  void OnClick_NoThank();
+  void OnCompleteVideoAds();
+  void onCompleteVideoFailed();
+
+ private:
+  bool ChooseSongs();
+
+  std::vector<std::int64_t> songIDs;
+  VideoWait videoWait_;
+};
+
+using UISongOfferHandler = HandlerOf<UISongOffer>;
