@@ -29,6 +29,7 @@ void TopUIIcon::OnEnable() {
   const auto isShown = [](const Ref<Toggle>& tab) { return tab->Object().IsActive(); };
   InitListPosition(int(std::ranges::count_if(toggleGenreArr, isShown)));
   if (camera_char) camera_char->SetEnabled(true);
+  LoginBtnControl::OnEnable();
   StartRoutine(ShowDailyRewardIfDue());
 }
 
@@ -37,7 +38,11 @@ void TopUIIcon::OnDisable() {
 }
 
 void TopUIIcon::OnStart() {
-  LoginButton->Object().SetActive(!LocalizeManager::IsChinaSystem());
+  if (LocalizeManager::IsChinaSystem()) {
+    LoginButton->Object().SetActive(false);
+  } else {
+    LoginBtnControl::OnStart();
+  }
   if (const int chosen = Profile().currentGenreShow; chosen >= 0 && chosen < std::ssize(toggleGenreArr)) {
     toggleGenreArr[chosen]->SetOn(true);
   }

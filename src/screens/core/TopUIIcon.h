@@ -5,16 +5,13 @@
 #include <vector>
 
 #include "engine/motion/Tween.h"
-#include "engine/render/Sprite.h"
-#include "framework/utils/MessageBus.h"
+#include "profile/social/LoginBtnControl.h"
 
-class Button;
 class Camera;
-class Image;
 class Toggle;
 class UiRect;
 
-class TopUIIcon : public Component {
+class TopUIIcon : public LoginBtnControl {
  public:
   /// From one tab to the next. Three are in view.
   static constexpr float kTabPitch = 250;
@@ -26,9 +23,7 @@ class TopUIIcon : public Component {
   Ref<UiRect> viewport, genreTab;
   /// Where the strip may rest.
   std::vector<float> listPositionGenreTabs;
-  Ref<Button> LoginButton, btnDailyReward;
-  Ref<Image> loginImg;
-  Sprite _originalLoginAvatar;
+  Ref<Button> btnDailyReward;
   /// May be absent.
   Ref<Camera> camera_char;
 

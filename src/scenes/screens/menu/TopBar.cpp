@@ -1,7 +1,13 @@
 #include "engine/ui/ScrollView.h"
+#include "framework/gui/GUIManager.h"
+#include "framework/localization/LocalizeManager.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/screens/menu/Bars.h"
 #include "screens/core/TopUIIcon.h"
+#include "screens/core/UITopBottom.h"
+#include "screens/discovery/DiscoveryPages.h"
+#include "screens/discovery/UIDiscovery.h"
+#include "screens/discovery/UIGenreTabScrollRectControl.h"
 
 namespace {
 
@@ -9,6 +15,10 @@ constexpr float kLoginSize = 112, kLoginLeft = 176;
 constexpr Vec2 kTabSize{TopUIIcon::kTabPitch - 16, 96};
 constexpr std::array kGenres{"Pop",  "EDM",   "HipHop", "RnB",       "Blues",   "Electro",
                              "Trap", "House", "Rock",   "Classical", "Acoustic"};
+
+/// It lists the last songs of the catalogue.
+constexpr const char* kNewTab = "New";
+constexpr std::ptrdiff_t kNewSongCount = 10;
 
 /// Keeps another object off for as long as its own is on.
 class StandIn : public Component {
@@ -24,10 +34,39 @@ class StandIn : public Component {
   Ref<SceneObject> other_;
 };
 
+/// Opens a tab's songs at every click, also on the tab that is on, and never for a change made by code.
+class GenreLink : public Component, public PressHandler {
+ public:
+  explicit GenreLink(std::string genre) : genre_(std::move(genre)) {}
+
+  void OnPointerClick(const PointerEvent& /*event*/) override {
+    auto& bar = *GUIManager::instance()->GetGUI<UITopBottom>(GUIName::GUI_UITopBottomHandler);
+    bar.OnClick_Discovery(/*isReported=*/false);
+    UIDiscovery& discovery = *UIDiscovery::Find();
+    discovery.OpenSongList(LocalizeManager::GetText(genre_), Songs(), SongStartPlacement::discover_genres, "genres");
+    discovery.StartRoutine(GoHomeWhenClosed(discovery.discoverySongList->Object(), bar));
+  }
+
+ private:
+  SongList Songs() const {
+    if (genre_ != kNewTab) return SongQueries::OfGenre(genre_);
+    const SongList& all = SongQueries::All();
+    return {all.rbegin(), all.rbegin() + std::min(std::ssize(all), kNewSongCount)};
+  }
+
+  static Routine GoHomeWhenClosed(Ref<SceneObject> page, Ref<UITopBottom> bar) {
+    co_await Until([page] { return !page->IsActiveSelf(); });
+    bar->OnClick_Home();
+  }
+
+  std::string genre_;
+};
+
 void AddLoginButton(SceneObject& row, TopUIIcon& bar) {
   Button& button = kit::IconButton(row, "Login", "user", kit::kMist, kLoginSize);
   button.Box().Place(anchor::kLeft, {kLoginLeft, 0}, Vec2(kLoginSize));
   button.disabledTint = colors::kWhite;  // it then shows the player's picture
+  button.onClick.Connect(bar, [&bar] { bar.OnClick_UserLogin(); });
   bar.LoginButton = button;
   bar._originalLoginAvatar = kit::IconSprite("avatar");
   bar.loginImg = kit::Picture(kit::FaceOf(button).Object(), bar._originalLoginAvatar, Vec2(kLoginSize - 12));
@@ -37,6 +76,7 @@ void AddLoginButton(SceneObject& row, TopUIIcon& bar) {
 Toggle& AddTab(TopUIIcon& bar, ToggleGroup& group, const std::string& genre) {
   Toggle& tab = kit::Tab(bar.genreTab->Object(), genre, group, kTabSize);
   tab.Object().name = TopUIIcon::kTabNamePrefix + genre;
+  tab.Object().Add<GenreLink>(genre);
   bar.toggleGenreArr.emplace_back(tab);
   tab.onChanged.Connect(bar, [&bar, &tab](bool isOn) {
     if (!isOn) return;
@@ -56,11 +96,14 @@ void AddHeader(SceneObject& area, SceneObject& logo, TopUIIcon& bar) {
   bar.genreTab = scroll.Content().FitContent(true, false);
   constexpr float kTabGap = TopUIIcon::kTabPitch - kTabSize.x;
   bar.genreTab->Object().Add<RowLayout>(kTabGap).padding = Margins::Sides(kTabGap / 2);
+  auto& watcher = bar.header->Add<UIGenreTabScrollRectControl>();
+  watcher.scrollRect = scroll;
+  watcher.onSettled.Connect(bar, &TopUIIcon::CheckPositionGenreTab2);
 
   auto& group = bar.header->Add<ToggleGroup>();
   for (const char* genre : kGenres) AddTab(bar, group, genre);
   bar.toggleMonsterCat = AddTab(bar, group, "Monstercat");
-  bar.toggleNew = AddTab(bar, group, "New");
+  bar.toggleNew = AddTab(bar, group, kNewTab);
 }
 
 }  // namespace
