@@ -1,6 +1,7 @@
 // show, and the state fields that tell what is on the screen.
 
 #include "engine/core/Json.h"
+#include "engine/core/ListenerCensus.h"
 #include "engine/ui/UiProbe.h"
 #include "framework/gui/GUIManager.h"
 #include "playtest/Commands.h"
@@ -22,6 +23,7 @@ void Show(Playtest& playtest, int number) {
   GUIManager* manager = GUIManager::instance();
   if (!manager || !manager->GetHandler(number)) throw PlaytestFailure("there is no such screen");
   manager->ShowGUI(number, SampleParameters(number));
+  CompleteSample(number);
   do {
     playtest.Frame();
   } while (manager->GetHandler(number)->status == GUIStatus::Showing);
@@ -35,6 +37,7 @@ void AddScreenCommands(Playtest& playtest) {
   playtest.AddField("texts", [] { return ToJsonValue(ui_probe::VisibleTexts()); });
   playtest.AddField("overflowing", [] { return ToJsonValue(ui_probe::OverflowingTexts()); });
   playtest.AddField("objects", [] { return Scene::Current().ObjectCount(); });
+  playtest.AddField("listeners", LiveListenerCount);
   playtest.AddCommand("show", [&](const Arguments& arguments) {
     Show(playtest, int(std::clamp<double>(arguments.Number(0), -1, GUIName::kCount)));
   });

@@ -1,5 +1,6 @@
 #include "app/wiring/Wiring.h"
 
+#include "app/wiring/AfterRunOffers.h"
 #include "app/wiring/MenuFrame.h"
 #include "app/wiring/SharedSongUnlocks.h"
 #include "app/wiring/StageDirector.h"
@@ -9,6 +10,7 @@ void BuildWiring(Scene& scene) {
   SceneObject& wiring = scene.AddObject("Wiring");
   wiring.KeepAcrossScenes();
   wiring.Add<MenuFrame>();
+  wiring.Add<AfterRunOffers>();
   wiring.Add<SharedSongUnlocks>();
   wiring.Add<StageDirector>();
 }

@@ -1,10 +1,44 @@
 #include "engine/core/Event.h"
 
 #include <algorithm>
+#include <utility>
 
-struct EventBase::State {
+#include "engine/core/ListenerCensus.h"
+
+namespace {
+
+/// Links every event that has had a listener into one chain.
+struct CensusEntry {
+  static inline CensusEntry* last = nullptr;
+
+  CensusEntry() : before(std::exchange(last, this)) {
+    if (before) before->after = this;
+  }
+  CensusEntry(const CensusEntry&) = delete;
+  virtual ~CensusEntry() {
+    if (before) before->after = after;
+    (after ? after->before : last) = before;
+  }
+  virtual std::size_t LiveCount() const = 0;
+
+  CensusEntry *before, *after = nullptr;
+};
+
+}  // namespace
+
+std::size_t LiveListenerCount() {
+  std::size_t count = 0;
+  for (const CensusEntry* entry = CensusEntry::last; entry; entry = entry->before) count += entry->LiveCount();
+  return count;
+}
+
+struct EventBase::State : CensusEntry {
   std::vector<std::unique_ptr<Listener>> listeners;
   int raising = 0;
+
+  std::size_t LiveCount() const override {
+    return std::ranges::count_if(listeners, [](const auto& listener) { return bool(listener->owner); });
+  }
 
   void DropEnded() {
     if (raising == 0) std::erase_if(listeners, [](const auto& listener) { return !listener->owner; });
@@ -53,7 +87,4 @@ void EventBase::Clear() {
   state_.reset();
 }
 
-std::size_t EventBase::ListenerCount() const {
-  if (!state_) return 0;
-  return std::ranges::count_if(state_->listeners, [](const auto& listener) { return bool(listener->owner); });
-}
+std::size_t EventBase::ListenerCount() const { return state_ ? state_->LiveCount() : 0; }

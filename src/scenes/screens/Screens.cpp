@@ -5,6 +5,7 @@
 #include "scenes/screens/discovery/DiscoveryScreens.h"
 #include "scenes/screens/menu/Bars.h"
 #include "scenes/screens/menu/MenuScreen.h"
+#include "scenes/screens/offers/SongPopups.h"
 #include "scenes/screens/play/PlayScreens.h"
 #include "screens/core/UIDialogPopup.h"
 #include "screens/core/UILoading.h"
@@ -14,6 +15,9 @@
 #include "screens/core/UIPause.h"
 #include "screens/core/UIResult.h"
 #include "screens/core/UIResult_NewStarCondition.h"
+#include "screens/core/UISongModeSelection.h"
+#include "screens/core/UISongOffer.h"
+#include "screens/core/UISongSuggest.h"
 #include "screens/core/UIToast.h"
 #include "screens/core/UITopBottom.h"
 #include "screens/core/UITouchToContinue.h"
@@ -57,6 +61,9 @@ void AddPages([[maybe_unused]] ScreenRegistry& screens) {
 
 // Orders 60 to 79.
 void AddPopups([[maybe_unused]] ScreenRegistry& screens) {
+  screens.Add<UISongOfferHandler>(GUIName::GUI_UISongOfferHandler, {"UISongOffer", BuildSongOffer}, {.order = 67});
+  screens.Add<UISongSuggestHandler>(GUIName::GUI_UISongSuggestHandler, {"UISongSuggest", BuildSongSuggestion}, {.order = 68});
+  screens.Add<UISongModeSelectionHandler>(GUIName::GUI_UISongModeSelectionHandler, {"UISongModeSelection", BuildModeSelection}, {.order = 69});
   //
 }
 

@@ -98,7 +98,7 @@ void AddHeader(SceneObject& area, SceneObject& logo, TopUIIcon& bar) {
   bar.genreTab->Object().Add<RowLayout>(kTabGap).padding = Margins::Sides(kTabGap / 2);
   auto& watcher = bar.header->Add<UIGenreTabScrollRectControl>();
   watcher.scrollRect = scroll;
-  watcher.onSettled.Connect(bar, &TopUIIcon::CheckPositionGenreTab2);
+  watcher.topUIIcon = bar;
 
   auto& group = bar.header->Add<ToggleGroup>();
   for (const char* genre : kGenres) AddTab(bar, group, genre);
