@@ -1,5 +1,7 @@
 #include "engine/core/Json.h"
 #include "engine/device/Preferences.h"
+#include "engine/net/Web.h"
+#include "engine/text/Markup.h"
 #include "engine/ui/Label.h"
 #include "framework/gui/GUIManager.h"
 #include "framework/startup/GSystem.h"
@@ -7,7 +9,6 @@
 #include "screens/core/UISongModeSelection.h"
 #include "screens/core/UISongOffer.h"
 #include "screens/core/UISongSuggest.h"
-#include "sdk/backend/PlayerStore.h"
 #include "support/game/ABTests.h"
 #include "support/game/LevelTest.h"
 #include "support/game/ScriptedAds.h"
@@ -25,7 +26,7 @@ class SongPopupsTest : public LevelTest {
                        kModes = GUIName::GUI_UISongModeSelectionHandler;
 
   void LaunchWithOption(int option) {
-    isSpared = false;
+    meetsSongOffer = true;
     LaunchGame([this] { ads = &ScriptedAds::Install(); });
     PutPlayerInABTest(ABTestName::ABTEST_SONG_OFFER, option);
   }

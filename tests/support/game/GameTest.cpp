@@ -4,6 +4,7 @@
 #include "engine/core/JsonValue.h"
 #include "engine/ui/UiProbe.h"
 #include "framework/gui/GUIManager.h"
+#include "framework/startup/GSystem.h"
 
 void GameTest::LaunchGame(const std::function<void()>& beforeLaunch, int framesPerSecond) {
   playtest.reset();
@@ -11,6 +12,7 @@ void GameTest::LaunchGame(const std::function<void()>& beforeLaunch, int framesP
   if (beforeLaunch) beforeLaunch();
   playtest = std::make_unique<Playtest>(printed, framesPerSecond);
   Launch();
+  if (!meetsSongOffer) GSystem::instance()->userData->alreadyShownSongOffer = true;
   const GUIHandlerBase& loading = *GUIManager::instance()->GetHandler(GUIName::GUI_UILoadingHandler);
   ASSERT_TRUE(RunUntil([&] { return loading.status == GUIStatus::Hidden; }, 120));
   Wait(0.2);

@@ -19,6 +19,8 @@ class GameTest : public EngineTest {
   /// Whether a visible text contains this one.
   bool Reads(std::string_view text) const;
 
+  /// Unless it is set before the launch, the player has already seen the offer that follows a first run.
+  bool meetsSongOffer = false;
   std::ostringstream printed;
   std::unique_ptr<Playtest> playtest;
 };
