@@ -89,7 +89,8 @@ SceneObject* TopUIIcon::GetToggleOn() const {
 
 void TopUIIcon::CheckPositionGenreTab() {
   if (SceneObject* tab = GetToggleOn()) {
-    genreTabAlignTween = SlideStripTo(viewport->Size().x / 2 - RectOf(*tab).AnchoredPosition().x);
+    const float fromStart = RectOf(*tab).BoundsIn(*genreTab).Center().x - genreTab->LocalRect().min.x;
+    genreTabAlignTween = SlideStripTo(viewport->Size().x / 2 - fromStart);
   }
 }
 

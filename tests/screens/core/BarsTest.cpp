@@ -1,16 +1,13 @@
-#include "engine/device/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/ScrollView.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiProbe.h"
 #include "framework/gui/GUIManager.h"
-#include "framework/startup/GSystem.h"
 #include "gameplay/play/GamePlayConstant.h"
+#include "profile/social/SocialNetworkManager.h"
 #include "screens/core/TopUIIcon.h"
 #include "screens/core/UITopBottom.h"
 #include "services/abtest/ABTestManagerBase.h"
-#include "support/LoopbackServer.h"
 #include "support/game/ABTests.h"
 #include "support/game/LevelTest.h"
 #include "support/game/SentEvents.h"
@@ -108,4 +105,21 @@ TEST_F(BarsTest, TheGenreStripSnapsAfterADragAndLacksTheGatedTabs) {
                    from.x - way));
   EXPECT_NEAR(TopBar().genreTab->AnchoredPosition().x, -250, 0.5);
   EXPECT_TRUE(Shows(kMenu));
+}
+
+TEST_F(BarsTest, TheLoginButtonShowsThePlayersPictureUntilTheySignOutAndIsAbsentOnAChineseDevice) {
+  LaunchGame();
+  Play("tap Login\nwait 0.5\ntype Ada\ntap OK\nuntil screens 6\ntap OK\nwait 0.5");
+  EXPECT_FALSE(TopBar().LoginButton->IsInteractable());
+  EXPECT_NE(TopBar().loginImg->sprite, TopBar()._originalLoginAvatar);
+
+  Play("tap Discovery");
+  SocialNetworkManager::Instance()->FBLogout();
+  Play("tap Home");
+  EXPECT_TRUE(TopBar().LoginButton->IsInteractable());
+  EXPECT_EQ(TopBar().loginImg->sprite, TopBar()._originalLoginAvatar);
+
+  options.device.language = "ChineseSimplified";
+  LaunchGame();
+  EXPECT_FALSE(HasButton("Login"));
 }

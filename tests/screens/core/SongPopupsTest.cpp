@@ -117,7 +117,7 @@ TEST_F(SongPopupsTest, TheSuggestionNamesTheLastPlayerButOneAsPlainText) {
   const auto rank = [](std::vector<std::string> names) {
     JsonValue::Array rows;
     for (const std::string& name : names) rows.push_back(JsonValue::Object{{"facebook_name", name}, {"rank", int(rows.size()) + 1}});
-    const JsonValue answer = JsonValue().Set("result", JsonValue::Object{{"code", 1}, {"data", rows}});
+    const JsonValue answer = JsonValue().Set("result", JsonValue::Object{{"result_code", 1}, {"data", rows}});
     Web::Serve("backend", [answer](const auto&) { return WebResponse{200, answer.Text()}; });
   };
   rank({"Ada"});

@@ -91,6 +91,8 @@ void AddHeader(SceneObject& area, SceneObject& logo, TopUIIcon& bar) {
   const Vec2 place = RectOf(logo).AnchoredPosition();
   bar.header = AddRect(area, "Header").Place(anchor::kTop, place, {3 * TopUIIcon::kTabPitch, 140}).Object();
   bar.header->Add<StandIn>(logo);
+  kit::Icon(*bar.header, "chevron_left", 0).Box().PlaceCenter(anchor::kLeft, {-32, 0}, Vec2(48));
+  kit::Icon(*bar.header, "chevron_right", 0).Box().PlaceCenter(anchor::kRight, {32, 0}, Vec2(48));
   auto& scroll = bar.header->Add<ScrollView>(kHorizontal);
   bar.viewport = scroll.Viewport();
   bar.genreTab = scroll.Content().FitContent(true, false);
