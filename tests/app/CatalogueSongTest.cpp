@@ -11,6 +11,7 @@
 #include "support/LoopbackServer.h"
 #include "support/Sound.h"
 #include "support/game/LevelTest.h"
+#include "themes/stage/EnvironmentHolder.h"
 
 class CatalogueSongTest : public LevelTest {
  protected:
@@ -18,24 +19,29 @@ class CatalogueSongTest : public LevelTest {
 
   /// The cloud's catalogue is the shipped one and "Zebra Crossing": two notes to catch, then one to miss.
   void PublishNewSong() {
-    const std::string row = fmt::format("{},-1,Zebra Crossing,,{},{},,1,0,1,1,1,The Stripes,,Rock,rock_v,rock_n,1,100,,,\n",
-                                        kNewSongId, server->Url("/zebra.wav"), server->Url("/zebra.json"));
+    const std::string row =
+        fmt::format("{},-1,Zebra Crossing,,{},{},,1,0,1,1,1,The Stripes,,Rock,rock_v,rock_n,1,100,,,\n",
+                    kNewSongId, server->Url("/zebra.wav"), server->Url("/zebra.json"));
     server->Answer("/songs.ver.csv", "2");
     server->Answer("/songs.csv", *Resources::Read("tables/SongData.csv") + row);
     server->Answer("/zebra.wav", ClickTrackWav(4, 0.5));
     server->Answer("/zebra.json", Chart({{0.5}, {1}, {2, 0}}));
     const JsonValue songs = JsonValue::Object{{"cloudUrl", server->Url("/songs.csv")}, {"versionNum", 1}};
-    WriteAsset("settings/tables.json",
-               JsonValue().Set("isUsingCloud", true).Set("tables", JsonValue().Set("SongData", songs)).Text());
+    WriteAsset(
+        "settings/tables.json",
+        JsonValue().Set("isUsingCloud", true).Set("tables", JsonValue().Set("SongData", songs)).Text());
   }
   void SearchAndStartNewSong() {
-    Play("tap Discovery\nwait 0.5\ntap Search\nwait 0.4\ntype zEBRA\nuntil buttons Zebra Crossing 2\ntap Zebra Crossing");
+    Play(
+        "tap Discovery\nwait 0.5\ntap Search\nwait 0.4\ntype zEBRA\nuntil buttons Zebra Crossing 2\ntap "
+        "Zebra Crossing");
   }
   void PlayNewSongToItsResult() {
     Play("until player Started 2\nuntil clock 1.2");
     EXPECT_EQ(playtest->Read("screens").Text(), "[0]");
     EXPECT_EQ(Loop().currentLevel.ID, kNewSongId);
     EXPECT_EQ(Loop().CurrentRun().catches, 2);
+    EXPECT_EQ(GamePlayConstant::Instance()->themeActive, ThemeIndex::rock_v);
     EXPECT_TRUE(Music().IsPlaying());
     EXPECT_EQ(Music().volume, 1);
     EXPECT_NEAR(Music().Clip()->Length(), 4, 0.1);
@@ -46,9 +52,13 @@ class CatalogueSongTest : public LevelTest {
   void ExpectHome() {
     EXPECT_EQ(playtest->Read("screens").Text(), "[1,24]");
     EXPECT_FALSE(GamePlayConstant::Instance()->isDiscoveryMode);
+    EXPECT_EQ(GamePlayConstant::Instance()->themeActive, EnvironmentHolder::kPlainTheme);
+    EXPECT_TRUE(EnvironmentHolder::Instance()->currentTheme);
     Play("until buttons Start 0");
   }
-  static AudioSource& Music() { return *SoundManager::instance()->GetAudioSource(GSystem::BACKGROUND_SOUND_CHANNEL); }
+  static AudioSource& Music() {
+    return *SoundManager::instance()->GetAudioSource(GSystem::BACKGROUND_SOUND_CHANNEL);
+  }
 
   std::optional<LoopbackServer> server{std::in_place};
 };
@@ -149,8 +159,11 @@ TEST_F(CatalogueSongTest, ASongBoughtOnEitherSideIsStoredAsUnlockedOnBoth) {
   Play("tap Songs\ntap Paper Lanterns\ntap Buy");
   expectStoredOnBoth(kLanterns);
 
+  Play("tap Discovery\nwait 0.5\ntap All songs\nwait 0.3\ntap Paper Lanterns");
+  AbandonRun();
+
   Play("tap Discovery\nwait 0.5\ntap All songs\nwait 0.3\ntap Catfish Shuffle");
   expectStoredOnBoth(kCatfish);
   AbandonRun();
-  Play("tap Discovery\nwait 0.5\ntap All songs\nwait 0.3\ntap Paper Lanterns\nuntil player Started 2\nuntil level 4 0");
+  Play("tap Songs\nuntil level 6 0\ntap Select");
 }

@@ -6,6 +6,7 @@
 #include "framework/gui/GUIManager.h"
 #include "playtest/Commands.h"
 #include "playtest/SampleScreens.h"
+#include "support/game/ABTests.h"
 
 namespace {
 
@@ -38,6 +39,10 @@ void AddScreenCommands(Playtest& playtest) {
   playtest.AddField("overflowing", [] { return ToJsonValue(ui_probe::OverflowingTexts()); });
   playtest.AddField("objects", [] { return Scene::Current().ObjectCount(); });
   playtest.AddField("listeners", LiveListenerCount);
+  // Which screens open by themselves depends on the player's A/B options.
+  playtest.AddCommand("abtest", [](const Arguments& arguments) {
+    PutPlayerInABTest(arguments.Word(0), int(std::clamp(arguments.Number(1), -1.0, 99.0)));
+  });
   playtest.AddCommand("show", [&](const Arguments& arguments) {
     Show(playtest, int(std::clamp<double>(arguments.Number(0), -1, GUIName::kCount)));
   });

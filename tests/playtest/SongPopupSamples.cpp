@@ -16,9 +16,11 @@ GUIParams SongOfferSample() {
 }
 
 GUIParams ModeSelectionSample() {
-  const SessionData record{.songID = 0, .pointEasy = 1280, .pointNormal = 460, .starCountEasy = 3, .starCountNormal = 1};
+  const SessionData record{
+      .songID = 0, .pointEasy = 1280, .pointNormal = 460, .starCountEasy = 3, .starCountNormal = 1};
   UserData& profile = *GSystem::instance()->userData;
-  if (!profile.FindSessionData(record.songID)) profile.listSessionData.push_back(std::make_shared<SessionData>(record));
+  if (!profile.FindSessionData(record.songID))
+    profile.listSessionData.push_back(std::make_shared<SessionData>(record));
   return {nullptr, record.songID};
 }
 

@@ -22,7 +22,8 @@ void OpenOneOffer() {
 
 void AfterRunOffers::OnCreate() {
   LevelManager& levels = *LevelManager::Instance();
-  levels.gameplay->onRunEnded.Connect(*this, [this](const LevelAsset&, const Gameplay::Run&) { hasRunEnded_ = true; });
+  levels.gameplay->onRunEnded.Connect(
+      *this, [this](const LevelAsset&, const Gameplay::Run&) { hasRunEnded_ = true; });
   levels.onBackToHome.Connect(*this, [this] {
     if (std::exchange(hasRunEnded_, false)) OpenOneOffer();
   });

@@ -28,7 +28,8 @@ struct CensusEntry {
 
 std::size_t LiveListenerCount() {
   std::size_t count = 0;
-  for (const CensusEntry* entry = CensusEntry::last; entry; entry = entry->before) count += entry->LiveCount();
+  for (const CensusEntry* entry = CensusEntry::last; entry; entry = entry->before)
+    count += entry->LiveCount();
   return count;
 }
 

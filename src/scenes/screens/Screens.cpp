@@ -61,9 +61,12 @@ void AddPages([[maybe_unused]] ScreenRegistry& screens) {
 
 // Orders 60 to 79.
 void AddPopups([[maybe_unused]] ScreenRegistry& screens) {
-  screens.Add<UISongOfferHandler>(GUIName::GUI_UISongOfferHandler, {"UISongOffer", BuildSongOffer}, {.order = 67});
-  screens.Add<UISongSuggestHandler>(GUIName::GUI_UISongSuggestHandler, {"UISongSuggest", BuildSongSuggestion}, {.order = 68});
-  screens.Add<UISongModeSelectionHandler>(GUIName::GUI_UISongModeSelectionHandler, {"UISongModeSelection", BuildModeSelection}, {.order = 69});
+  screens.Add<UISongOfferHandler>(GUIName::GUI_UISongOfferHandler, {"UISongOffer", BuildSongOffer},
+                                  {.order = 67});
+  screens.Add<UISongSuggestHandler>(GUIName::GUI_UISongSuggestHandler, {"UISongSuggest", BuildSongSuggestion},
+                                    {.order = 68});
+  screens.Add<UISongModeSelectionHandler>(GUIName::GUI_UISongModeSelectionHandler,
+                                          {"UISongModeSelection", BuildModeSelection}, {.order = 69});
   //
 }
 

@@ -11,7 +11,8 @@ SongList SongsWaitingForVideo(std::size_t count) {
   SongList songs;
   for (const SongRecord& song : SongQueries::All()) {
     if (songs.size() == count) break;
-    if (UnlockType(song->unlockType) != UnlockType::UNLOCK_BY_ADS || profile.IsSongUnlocked(song->ID)) continue;
+    if (UnlockType(song->unlockType) != UnlockType::UNLOCK_BY_ADS || profile.IsSongUnlocked(song->ID))
+      continue;
     if (std::ranges::count(songs, song->ID, &SongDataData::ID) == 0) songs.push_back(song);
   }
   return songs;

@@ -49,6 +49,7 @@ void UISongSuggest::ShowRanking(const Ranking& ranking) {
 void UISongSuggest::OnClickAccept() {
   using Names = GameAnalyticConstants;
   const auto& song = GSystem::instance()->sessionSongData;
-  AnalyticService::Send(std::string(Names::EVENT_PLAY_SONG) + Names::AFFIX_REFERENCE + Names::EVENT_INTERSTITIAL,
-                        {{Names::KEY_SONG_NAME, song ? song->songName : ""}}, ANALYTIC_MODULE::CLOUD);
+  AnalyticService::Send(
+      std::string(Names::EVENT_PLAY_SONG) + Names::AFFIX_REFERENCE + Names::EVENT_INTERSTITIAL,
+      {{Names::KEY_SONG_NAME, song ? song->songName : ""}}, ANALYTIC_MODULE::CLOUD);
 }

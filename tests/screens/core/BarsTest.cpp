@@ -23,7 +23,9 @@ class BarsTest : public LevelTest {
   void LaunchWithGenreTabs() {
     LaunchGame([] { GamePlayConstant::Instance()->ABTEST_DISCOVERY = false; });
   }
-  static bool HasButton(const std::string& name) { return std::ranges::count(ui_probe::VisibleButtonNames(), name) > 0; }
+  static bool HasButton(const std::string& name) {
+    return std::ranges::count(ui_probe::VisibleButtonNames(), name) > 0;
+  }
   static TopUIIcon& TopBar() { return *Scene::Current().FindFirst<TopUIIcon>(); }
   static std::vector<std::string> Tabs(std::string_view event) {
     std::vector<std::string> tabs;
@@ -32,7 +34,8 @@ class BarsTest : public LevelTest {
   }
   static std::vector<long> Seconds(std::string_view event) {
     std::vector<long> times;
-    for (const SentEvent& each : SentEvents::Named(event)) times.push_back(std::lround(std::stod(each.Text("time"))));
+    for (const SentEvent& each : SentEvents::Named(event))
+      times.push_back(std::lround(std::stod(each.Text("time"))));
     return times;
   }
 };
@@ -53,7 +56,9 @@ TEST_F(BarsTest, TheTabsSwitchScreensAndReportEachStayOnce) {
 
 TEST_F(BarsTest, TheBarLeavesTheMenuItsButtonsAndItsBackKey) {
   LaunchGame();
-  Play("tap Songs\nwait 0.3\ntap Select\ntap Animals\nwait 0.3\ntap Select\ntap Songs\nback\nuntil buttons Start 0.1");
+  Play(
+      "tap Songs\nwait 0.3\ntap Select\ntap Animals\nwait 0.3\ntap Select\ntap Songs\nback\nuntil buttons "
+      "Start 0.1");
   Play("tap Start\nwait 0.5");
   EXPECT_FALSE(Shows(kBar));
   Play("wait 2\ntap Pause\nwait 0.3\ntap Home\nwait 0.3");
@@ -101,8 +106,8 @@ TEST_F(BarsTest, TheGenreStripSnapsAfterADragAndLacksTheGatedTabs) {
 
   const Vec2 from = TopBar().viewport->ScreenBounds().Center();
   const float way = TopBar().viewport->ScreenBounds().Width() * 0.4f;
-  Play(fmt::format("down {0} {1}\nmove {2} {1}\nmove {3} {1}\nwait 0.5\nup\nwait 1", from.x, from.y, from.x - 20,
-                   from.x - way));
+  Play(fmt::format("down {0} {1}\nmove {2} {1}\nmove {3} {1}\nwait 0.5\nup\nwait 1", from.x, from.y,
+                   from.x - 20, from.x - way));
   EXPECT_NEAR(TopBar().genreTab->AnchoredPosition().x, -250, 0.5);
   EXPECT_TRUE(Shows(kMenu));
 }

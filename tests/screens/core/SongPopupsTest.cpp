@@ -22,7 +22,8 @@ using testing::IsEmpty;
 class SongPopupsTest : public LevelTest {
  protected:
   using Option = ABTestOption::ABTEST_SONG_OFFER;
-  static constexpr int kOffer = GUIName::GUI_UISongOfferHandler, kSuggestion = GUIName::GUI_UISongSuggestHandler,
+  static constexpr int kOffer = GUIName::GUI_UISongOfferHandler,
+                       kSuggestion = GUIName::GUI_UISongSuggestHandler,
                        kModes = GUIName::GUI_UISongModeSelectionHandler;
 
   void LaunchWithOption(int option) {
@@ -116,7 +117,8 @@ TEST_F(SongPopupsTest, TheSuggestionNamesTheLastPlayerButOneAsPlainText) {
   LaunchGame();
   const auto rank = [](std::vector<std::string> names) {
     JsonValue::Array rows;
-    for (const std::string& name : names) rows.push_back(JsonValue::Object{{"facebook_name", name}, {"rank", int(rows.size()) + 1}});
+    for (const std::string& name : names)
+      rows.push_back(JsonValue::Object{{"facebook_name", name}, {"rank", int(rows.size()) + 1}});
     const JsonValue answer = JsonValue().Set("result", JsonValue::Object{{"result_code", 1}, {"data", rows}});
     Web::Serve("backend", [answer](const auto&) { return WebResponse{200, answer.Text()}; });
   };
@@ -130,7 +132,8 @@ TEST_F(SongPopupsTest, TheSuggestionNamesTheLastPlayerButOneAsPlainText) {
   EXPECT_TRUE(Reads("Snowglobe Waltz"));
   EXPECT_THAT(Markup::Parse(view.rank->Text()),
               testing::Not(testing::Contains(testing::Field(&TextSpan::color, colors::kRed))));
-  EXPECT_THAT(Markup::Strip(view.rank->Text()), testing::AllOf(testing::HasSubstr("red>Bo"), testing::HasSubstr(": 2 ")));
+  EXPECT_THAT(Markup::Strip(view.rank->Text()),
+              testing::AllOf(testing::HasSubstr("red>Bo"), testing::HasSubstr(": 2 ")));
 
   Play("tap Accept");  // no song has been in play yet
   EXPECT_EQ(SentEvents::Named("play_song_reference_to_interstitial_ads").size(), 1u);
@@ -146,7 +149,8 @@ TEST_F(SongPopupsTest, TheModeSelectionShowsOneSongsResultsAndKeepsItsCaller) {
   Open(kModes, {note, std::int64_t(3)});
   const auto& view = *GUIManager::instance()->GetGUI<UISongModeSelection>(kModes);
   const auto hardStars = [&] {
-    return std::ranges::count_if(view.starGroupHard->listStarActive, [](const auto& star) { return star->IsActive(); });
+    return std::ranges::count_if(view.starGroupHard->listStarActive,
+                                 [](const auto& star) { return star->IsActive(); });
   };
   EXPECT_TRUE(Reads("1 pts") && !Reads("0 pts"));
   EXPECT_EQ(hardStars(), 2);

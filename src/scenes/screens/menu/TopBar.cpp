@@ -43,7 +43,8 @@ class GenreLink : public Component, public PressHandler {
     auto& bar = *GUIManager::instance()->GetGUI<UITopBottom>(GUIName::GUI_UITopBottomHandler);
     bar.OnClick_Discovery(/*isReported=*/false);
     UIDiscovery& discovery = *UIDiscovery::Find();
-    discovery.OpenSongList(LocalizeManager::GetText(genre_), Songs(), SongStartPlacement::discover_genres, "genres");
+    discovery.OpenSongList(LocalizeManager::GetText(genre_), Songs(), SongStartPlacement::discover_genres,
+                           "genres");
     discovery.StartRoutine(GoHomeWhenClosed(discovery.discoverySongList->Object(), bar));
   }
 

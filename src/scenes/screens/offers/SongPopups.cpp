@@ -73,7 +73,8 @@ void BuildSongOffer(SceneObject& root) {
   view.ThreeSongOffer->SetActive(false);
 
   kit::Paragraph(card, "Yours to keep for one video");
-  kit::TextButton(card, "Unlock", {kit::kPurple, "video"}).onClick.Connect(view, &UISongOffer::OnClick_Unlock);
+  kit::TextButton(card, "Unlock", {kit::kPurple, "video"})
+      .onClick.Connect(view, &UISongOffer::OnClick_Unlock);
   kit::QuietButton(card, "No thanks").onClick.Connect(view, &UISongOffer::OnClick_NoThank);
 }
 
@@ -97,7 +98,8 @@ void BuildModeSelection(SceneObject& root) {
   auto& view = root.Add<UISongModeSelection>();
   SceneObject& card = kit::Popup(root);
   kit::Heading(card, "Choose a mode");
-  AddMode(card, view, GameMode::Easy, "Easy", kit::kGreen, {view.easyName, view.pointEasy, view.starGroupEasy});
+  AddMode(card, view, GameMode::Easy, "Easy", kit::kGreen,
+          {view.easyName, view.pointEasy, view.starGroupEasy});
   AddMode(card, view, GameMode::Normal, "Normal", kit::kBlue,
           {view.normalName, view.pointNormal, view.starGroupNormal});
   AddMode(card, view, GameMode::Nightmare, "Nightmare", kit::kRed,
