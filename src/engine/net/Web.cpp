@@ -60,6 +60,7 @@ Web::~Web() {
 
 std::shared_ptr<WebTransfer> Web::Send(WebRequest request) {
   Web& self = Current();
+  if (self.relay) self.relay->PassOn(request);
   auto transfer = std::make_shared<WebTransfer>();
   transfer->deadline_ = request.timeoutSeconds > 0 ? Time::RealNow() + request.timeoutSeconds
                                                    : std::numeric_limits<double>::infinity();
@@ -157,22 +158,29 @@ void Web::AdvanceNetwork(const Transfers& transfers) {
 }
 
 void Web::Advance(WebTransfer& transfer) {
+  std::optional<WebResponse>& response = transfer.arrived_;
+  if (!response) {
+    response = Poll(transfer);
+    if (response && relay) transfer.heldUntil_ = Time::RealNow() + relay->PassBack(*response);
+  }
+  if (transfer.done_) return;
+  const double now = Time::RealNow() + Time::kTolerance;
+  if (response && now >= transfer.heldUntil_) {
+    transfer.Finish(std::move(*response));
+  } else if (now >= transfer.deadline_) {
+    transfer.Finish(WebResponse::Failed(WebError::TimedOut, "Request timeout"));
+  }
+}
+
+std::optional<WebResponse> Web::Poll(WebTransfer& transfer) const {
   const WebRequest& request = transfer.request_;
-  std::optional<WebResponse> response;
   if (transfer.exchange_) {
     transfer.progress_ = transfer.exchange_->progress;
-    response = std::move(transfer.exchange_->outcome);
-  } else if (request.url.starts_with(kFileScheme)) {
-    response = ReadFileAt(request);
-  } else if (!request.url.starts_with(kLocalScheme)) {
-    response = WebResponse::Failed(WebError::Network, "Unsupported address");
-  } else if (!std::exchange(transfer.handedToHandler_, true)) {
-    response = AskHandler(request);
+    return std::move(transfer.exchange_->outcome);
   }
-  if (!response && Time::RealNow() + Time::kTolerance >= transfer.deadline_) {
-    response = WebResponse::Failed(WebError::TimedOut, "Request timeout");
-  }
-  if (response && !transfer.done_) transfer.Finish(std::move(*response));
+  if (request.url.starts_with(kFileScheme)) return ReadFileAt(request);
+  if (!request.url.starts_with(kLocalScheme)) return WebResponse::Failed(WebError::Network, "Unsupported address");
+  return std::exchange(transfer.handedToHandler_, true) ? std::nullopt : AskHandler(request);
 }
 
 std::optional<WebResponse> Web::AskHandler(const WebRequest& request) const {

@@ -13,6 +13,15 @@
 #include "engine/core/Service.h"
 #include "engine/net/HttpClient.h"
 
+/// Stands between the game and every address, so that a test can make the network a poor one.
+class WebRelay {
+ public:
+  virtual ~WebRelay() = default;
+  virtual void PassOn(WebRequest& request) = 0;
+  /// Gives the seconds for which the response is held back.
+  virtual double PassBack(WebResponse& response) = 0;
+};
+
 /// A request that has been sent.
 class WebTransfer {
  public:
@@ -33,7 +42,8 @@ class WebTransfer {
   WebResponse response_ = WebResponse::Failed(WebError::Network, "No answer yet");
   std::function<void(const WebResponse&)> onDone_;
   std::unique_ptr<HttpClient::Exchange> exchange_;
-  double deadline_ = 0;
+  std::optional<WebResponse> arrived_;
+  double deadline_ = 0, heldUntil_ = 0;
   std::chrono::duration<double> waited_{0};
   float progress_ = 0;
   bool done_ = false, handedToHandler_ = false;
@@ -65,6 +75,7 @@ class Web : public Service<Web> {
   std::chrono::duration<double> patience{1.0};
   /// PEM certificates to trust in place of the system's.
   std::string trustedCertificates;
+  std::unique_ptr<WebRelay> relay;
 
  private:
   using Transfers = std::vector<std::shared_ptr<WebTransfer>>;
@@ -72,6 +83,7 @@ class Web : public Service<Web> {
   void StartRequestsOfWorkers();
   void AdvanceNetwork(const Transfers& transfers);
   void Advance(WebTransfer& transfer);
+  std::optional<WebResponse> Poll(WebTransfer& transfer) const;
   std::optional<WebResponse> AskHandler(const WebRequest& request) const;
 
   bool onVirtualClock_;
