@@ -12,8 +12,9 @@ class MarkupTarget final : public FuzzTarget {
     if (input.empty()) return;
     const std::string_view text = input.substr(1);
     Require(Markup::Strip(text).size() <= text.size(), "stripping adds nothing");
-    for (const TextSpan& span : Markup::Parse("<color=red>" + Markup::Escape(text) + "</color>")) {
-      Require(span.color == colors::kRed, "no tag of an escaped text is read");
+    const std::string quoted = "<color=#FFFFFF>" + Markup::Escape(text) + "</color>";
+    for (const TextSpan& span : Markup::Parse(quoted)) {
+      Require(span.color == colors::kWhite, "no tag of an escaped text is read");
     }
     const std::size_t characters = Unicode::CountCharacters(text);
     Require(Unicode::CountCharacters(Unicode::FirstCharacters(text, 3)) == std::min<std::size_t>(characters, 3),

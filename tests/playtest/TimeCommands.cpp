@@ -1,4 +1,4 @@
-// wait, hitch, until, pause and resume.
+// wait, hitch, until, calendar, pause and resume.
 
 #include <cmath>
 
@@ -50,6 +50,12 @@ double Span(const Arguments& arguments) {
   return seconds;
 }
 
+// As a player does who sets the device's date; no time passes.
+void MoveCalendar(double hours) {
+  auto& clock = dynamic_cast<VirtualTimeSource&>(*Time::Source());
+  clock.SetCalendar(Time::LocalNow() + std::chrono::seconds(std::lround(hours * 3600)), clock.ZoneOffset());
+}
+
 }  // namespace
 
 void AddTimeCommands(Playtest& playtest) {
@@ -57,6 +63,7 @@ void AddTimeCommands(Playtest& playtest) {
   playtest.AddCommand("wait", [&](const Arguments& arguments) { playtest.Wait(Span(arguments)); });
   playtest.AddCommand("hitch", [&](const Arguments& arguments) { playtest.Frame(Span(arguments)); });
   playtest.AddCommand("until", [&](const Arguments& arguments) { RunUntil(playtest, arguments); });
+  playtest.AddCommand("calendar", [](const Arguments& arguments) { MoveCalendar(arguments.Number(0)); });
   for (const bool paused : {true, false}) {
     playtest.AddCommand(paused ? "pause" : "resume", [&playtest, paused](const Arguments&) {
       Engine::Current().SetPaused(paused);

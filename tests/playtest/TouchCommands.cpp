@@ -3,6 +3,7 @@
 #include "engine/device/Input.h"
 #include "engine/ui/UiProbe.h"
 #include "playtest/Commands.h"
+#include "playtest/Fingers.h"
 
 namespace {
 
@@ -17,14 +18,6 @@ Vec2 PlaceOfButton(const std::string& name) {
   return *point;
 }
 
-void Tap(Playtest& playtest, const std::string& name) {
-  constexpr int kFinger = 1;  // the first one may be dragging
-  Input::Current().FingerDown(PlaceOfButton(name), kFinger);
-  playtest.Frame();
-  Input::Current().FingerUp(kFinger);
-  playtest.Frame();
-}
-
 }  // namespace
 
 void AddTouchCommands(Playtest& playtest) {
@@ -37,9 +30,9 @@ void AddTouchCommands(Playtest& playtest) {
   add("down", [](Input& input, const Arguments& arguments) { input.FingerDown(Point(arguments)); });
   add("move", [](Input& input, const Arguments& arguments) { input.FingerMove(Point(arguments)); });
   add("up", [](Input& input, const Arguments&) { input.FingerUp(); });
-  add("back", [](Input& input, const Arguments&) { input.Press(Key::Back); });
   add("type", [](Input& input, const Arguments& arguments) { input.Type(arguments.Rest()); });
-  playtest.AddCommand("tap", [&](const Arguments& arguments) { Tap(playtest, arguments.Rest()); });
+  playtest.AddCommand("back", [&](const Arguments&) { PressBackKey(playtest); });
+  playtest.AddCommand("tap", [&](const Arguments& arguments) { TapAt(playtest, {PlaceOfButton(arguments.Rest())}); });
   playtest.AddCommand("where", [&](const Arguments& arguments) {
     const glm::ivec2 place = PlaceOfButton(arguments.Rest());
     playtest.Print(fmt::format("{} {}", place.x, place.y));

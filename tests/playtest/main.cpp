@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/core/CalendarText.h"
 #include "framework/startup/GSystem.h"
+#include "playtest/FailingServices.h"
 #include "playtest/Playtest.h"
 #include "profile/records/UserData.h"
 #include "support/TempFolder.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv) try {
       .dataFolder = scratch.Path(), .virtualClock = std::make_shared<VirtualTimeSource>(), .seed = 1};
   std::string script, size = "720x1280", now, sceneName = kFirstScene;
   int framesPerSecond = 60;
+  bool servicesFail = false;
 
   CLI::App program("Plays the whole game off screen, on the virtual clock, by commands: one a line.");
   program.add_option("script", script, "The commands; standard input if left out")->check(CLI::ExistingFile);
@@ -55,6 +57,7 @@ int main(int argc, char** argv) try {
   program.add_option("--language", options.device.language, "The language, by its English name");
   program.add_option("--now", now, "The local time at launch, as 2027-01-31T17:54:30");
   program.add_option("--scene", sceneName, "The scene to start with");
+  program.add_flag("--failing-services", servicesFail, "Ads, sign-in and the network fail at random");
   program.add_flag("--verbose", options.verbose, "Print the log");
   CLI11_PARSE(program, argc, argv);
 
@@ -67,6 +70,7 @@ int main(int argc, char** argv) try {
 
   Engine engine(options);
   Playtest playtest(std::cout, framesPerSecond);
+  if (servicesFail) InstallFailingServices();
   Launch(sceneName);
   if (program.count("--language") > 0) ChooseLanguage(options.device.language);
 
