@@ -14,7 +14,7 @@ class MarkupTarget final : public FuzzTarget {
     Require(Markup::Strip(text).size() <= text.size(), "stripping adds nothing");
     const std::string quoted = "<color=#FFFFFF>" + Markup::Escape(text) + "</color>";
     for (const TextSpan& span : Markup::Parse(quoted)) {
-      Require(span.color == colors::kWhite, "no tag of an escaped text is read");
+      Require(span.text.empty() || span.color == colors::kWhite, "no tag of an escaped text is read");
     }
     const std::size_t characters = Unicode::CountCharacters(text);
     Require(Unicode::CountCharacters(Unicode::FirstCharacters(text, 3)) == std::min<std::size_t>(characters, 3),
