@@ -147,3 +147,22 @@ TEST_F(SongDownloadsTest, TheDriveListsSongsAndAnswersTheLatestRequestOfAKind) {
 }
 
 }  // namespace
+
+TEST_F(SongDownloadsTest, WhatCannotBeUsedIsAskedForAgainWhetherItCameFromTheServerOrTheCache) {
+  const SongDataData song{.ID = 7, .linkMP3 = server.Url("/song"), .version = 1, .SFXGroup = server.Url("/sfx")};
+  const LevelData::RequestData level{.version = 1, .ID = 7, .configPath = server.Url("/level")};
+  const auto countLoaded = [&] { return LoadMusic(song) + LoadLevel(level) + LoadSounds(song).size(); };
+  for (const char* path : {"/song", "/level", "/sfx"}) server.Answer(path, "<html>Sign in first</html>");
+  EXPECT_EQ(countLoaded(), 0u);
+
+  server.Answer("/song", click);
+  server.Answer("/level", *Resources::Read(kShippedLevel));
+  server.Answer("/sfx", MakeZip({{"1.wav", click}}));
+  EXPECT_EQ(countLoaded(), 3u);
+
+  for (const char* name : {"mp3_7", "level_7", "SFX_7"}) {
+    ASSERT_TRUE(WriteFile(Device::Current().PersistentFolder() / name, "damaged"));
+  }
+  EXPECT_EQ(countLoaded(), 0u);
+  EXPECT_EQ(countLoaded(), 3u);
+}

@@ -4,6 +4,7 @@
 
 #include "app/wiring/MenuFrame.h"
 #include "catalogue/download/GamePlayUtilities.h"
+#include "catalogue/download/ResourceLoaderManager.h"
 #include "catalogue/tables/SongDataData.h"
 #include "framework/gui/GUIManager.h"
 #include "framework/sound/SoundManager.h"
@@ -25,6 +26,8 @@ void CatalogueSongStarter::FetchMusic() {
 }
 
 void CatalogueSongStarter::FetchLevel() {
+  // The clip has its own bytes; the downloader would keep those of every song until the game ends.
+  Quendral::Utils::ResourceLoaderManager::Instance()->FreeAudioAndAssetBundle();
   LevelData::RequestData request{.version = song_->version, .ID = song_->ID, .configPath = song_->linkConfig};
   GamePlayUtilities::DownloadLevelData(request, *LevelManager::Instance()->levelGenerator,
                                        Bind(*this, [this](bool isThere) { isThere ? Play() : Fail(); }));

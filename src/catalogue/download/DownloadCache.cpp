@@ -62,3 +62,8 @@ void DownloadCache::Store(const std::string& source, std::string_view bytes) con
   if (written) written = WriteFile(companion_, version);
   if (!written) Log::Error(written.Error());
 }
+
+void DownloadCache::Discard(const std::string& source) const {
+  std::error_code ignored;
+  if (source == Address()) fs::remove(file_, ignored);
+}

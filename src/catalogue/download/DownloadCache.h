@@ -14,6 +14,8 @@ class DownloadCache {
   std::string ChooseSource(const std::string& url) const;
   /// Keeps what came from `source` as the wanted version.
   void Store(const std::string& source, std::string_view bytes) const;
+  /// Removes the stored file, if that is what `source` is.
+  void Discard(const std::string& source) const;
 
  private:
   DownloadCache() = default;

@@ -86,6 +86,10 @@ Routine DownloadFileUtil::OnDownloadFileRoutine(Attempt attempt) {
         std::make_shared<DownloadRequest>(DownloadRequest{attempt.type, attempt.url, response.body});
     if (attempt.keepInMemory) ResourceLoaderManager::Instance()->AddWebRequest(attempt.url, result);
     if (attempt.onResult) attempt.onResult(result);
+    if (result->isRejected) {
+      if (attempt.cache) attempt.cache->Discard(attempt.url);
+      co_return;
+    }
   } else {
     RetryAttempDownloadFile(attempt.type, attempt.url, attempt.onResult, attempt.onProgress, attempt.timeout,
                             attempt.keepInMemory, attempt.maxRetry, attempt.predecessors);

@@ -27,6 +27,8 @@ struct DownloadRequest {
   Result<std::shared_ptr<AudioClip>> DecodeClip(std::string name = {}) const {
     return AudioClip::Decode(bytes, std::move(name));
   }
+  /// For the callback that cannot use the bytes: they are not cached, so the next download asks anew.
+  void Reject() const { isRejected = true; }
 
   static constexpr std::string_view kByteOrderMark = "\uFEFF";
 
@@ -35,6 +37,7 @@ struct DownloadRequest {
   std::string bytes;
   /// Empty on success.
   std::string error;
+  mutable bool isRejected = false;
 };
 
 /// Null when the download failed.

@@ -39,6 +39,7 @@ std::string StemOf(const std::string& path) { return std::filesystem::path(path)
 std::shared_ptr<AudioClip> ClipOf(const DownloadResult& file, const std::string& name) {
   if (!file) return nullptr;
   const auto clip = file->DecodeClip(name);
+  if (!clip) file->Reject();
   return clip ? *clip : nullptr;
 }
 
@@ -89,6 +90,7 @@ void GamePlayUtilities::DownloadLevelData(LevelData::RequestData& request, Level
                                           Completion onComplete) {
   const auto onResult = [generator = Ref(generator), onComplete](const DownloadResult& file) {
     const bool isBuilt = file && generator && generator->CreateLevelFromJson(file->Text());
+    if (file && generator && !isBuilt) file->Reject();
     if (onComplete) onComplete(isBuilt);
   };
   request.configPath = AddressOf(request.configPath);
@@ -109,7 +111,7 @@ void GamePlayUtilities::LoadSoundEffect(const SongDataData& song, SoundCallback 
   const auto onResult = [onSound](const DownloadResult& file) {
     if (!file) return;
     Log::Info(ToColor(Format("LoadSoundEffect {0}", file->bytes.size()), colors::kYellow));
-    ExtractZipFile(file->bytes, kSoundFolder, onSound);
+    if (!ExtractZipFile(file->bytes, kSoundFolder, onSound)) file->Reject();
   };
   DownloadFileUtil::Instance()->OnDownloadFileCheckCacheVersion(
       DownloadFileType::DownloadBinary, AddressOf(song.SFXGroup), song.version, "SFX_" + ToText(song.ID),
@@ -128,16 +130,19 @@ void GamePlayUtilities::LoadSoundEffectFromDrive(SoundCallback onSound) {
   });
 }
 
-void GamePlayUtilities::ExtractZipFile(std::string_view archive, const std::string& folderName,
+bool GamePlayUtilities::ExtractZipFile(std::string_view archive, const std::string& folderName,
                                        SoundCallback onSound) {
   const std::string folder = folderName.empty() ? "" : FileUtilities::GetWritablePath(folderName);
-  if (folder.empty()) return Log::Error("unzip error \"{}\" is not in the persistent folder", folderName);
+  if (folder.empty()) {
+    Log::Error("unzip error \"{}\" is not in the persistent folder", folderName);
+    return false;
+  }
   FileUtilities::CreateDirectory(folderName, /*replace=*/true);
   FileUtilities::SaveFile(archive, kArchiveCopy);
   if (const auto unpacked = Archive::Unpack(archive, folder); !unpacked) {
     Log::Error("unzip error " + unpacked.Error());
   }
-  for (const std::string& path : FileUtilities::GetFiles(folderName).value_or(std::vector<std::string>())) {
-    LoadUnpackedSound(path, onSound);
-  }
+  const auto files = FileUtilities::GetFiles(folderName).value_or(std::vector<std::string>());
+  for (const std::string& path : files) LoadUnpackedSound(path, onSound);
+  return !files.empty();
 }

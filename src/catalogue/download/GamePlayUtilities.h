@@ -36,5 +36,6 @@ class GamePlayUtilities {
   /// The archive named after the song in play, or else the shipped one.
   static void LoadSoundEffectFromDrive(SoundCallback onSound);
   /// Empties that folder of the persistent folder, unpacks into it and loads the sounds at its top.
-  static void ExtractZipFile(std::string_view archive, const std::string& folderName, SoundCallback onSound);
+  /// False when it gave no file.
+  static bool ExtractZipFile(std::string_view archive, const std::string& folderName, SoundCallback onSound);
 };

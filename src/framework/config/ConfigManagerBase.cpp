@@ -43,7 +43,8 @@ Routine Fetch(std::string url, int version, std::string cacheName, DownloadCallb
 void Install(ConfigData& entry, const DownloadResult& file) {
   if (!file) return;
   auto table = entry.newTable();
-  if (table->SetDataFromText(file->Text())) entry.config = std::move(table);
+  if (!table->SetDataFromText(file->Text())) return file->Reject();
+  entry.config = std::move(table);
 }
 
 Routine RefreshEntry(Ref<ConfigManagerBase> registry, std::size_t id) {
