@@ -6,7 +6,7 @@
 
 const std::map<std::string, FuzzTarget::Maker>& FuzzTarget::All() {
   static const std::map<std::string, Maker> kTargets{
-      {"archive", MakeArchiveTarget}, {"level", MakeLevelTarget},   {"markup", MakeMarkupTarget},
+      {"archive", MakeArchiveTarget}, {"backend", MakeBackendTarget}, {"level", MakeLevelTarget},   {"markup", MakeMarkupTarget},
       {"records", MakeRecordsTarget}, {"tables", MakeTablesTarget},
   };
   return kTargets;

@@ -31,4 +31,8 @@ class PoorNetwork final : public WebRelay {
 
 }  // namespace
 
-void InstallFailingServices() { Web::Current().relay = std::make_unique<PoorNetwork>(); }
+void InstallFailingServices() {
+  Web::Current().relay = std::make_unique<PoorNetwork>();
+  InstallFailingAds();
+  InstallFailingSignIn();
+}

@@ -3,3 +3,6 @@
 
 /// Call it before the game is launched.
 void InstallFailingServices();
+
+void InstallFailingAds();
+void InstallFailingSignIn();

@@ -196,6 +196,10 @@ TEST_F(AnalyticsTest, UnsentCountsAreCarriedAndOnlyForegroundTimeIsSummed) {
   engine->SetPaused(false);
   engine->Step(20);
   engine->SetPaused(true);
+  engine->SetPaused(false);
+  options.virtualClock->SetCalendar(Time::LocalNow() - std::chrono::days(1));
+  engine->Step(1);
+  engine->SetPaused(true);
   engine->Step(1000);
   Restart();
   EXPECT_THAT(SentEvents::UserProperties(),

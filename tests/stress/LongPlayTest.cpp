@@ -9,6 +9,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/RoutineRunner.h"
+#include "framework/startup/GSystem.h"
 #include "stress/StressLength.h"
 #include "support/game/GameTest.h"
 
@@ -35,6 +36,15 @@ struct Census {
 
 class LongPlayTest : public GameTest {
  protected:
+  /// Leaves the first round nothing that the later ones lack.
+  static void Settle() {
+    // The graphics driver takes memory for each of the first frames that it draws.
+    constexpr int kDriverFrames = 70;
+    for (int frame = 0; frame < kDriverFrames; ++frame) ASSERT_TRUE(Renderer::Current().Draw());
+    // The list of all songs opens at the one that was played last.
+    GSystem::instance()->userData->AddSongIDToRecently(3);
+  }
+
   void PlayRound() {
     for (const int song : ShortOrLong<std::vector<int>>({1, 8}, {1, 2, 4, 5, 6, 8, 10, 11, 12})) {
       Play(fmt::format("song {}\ntap Start", song));
@@ -77,6 +87,7 @@ TEST_F(LongPlayTest, MemoryAndCountsAreFlatAfterTheFirstRound) {
   constexpr std::int64_t kHeapSlack = 512 << 10;
   options.device.screenSize = {360, 640};
   LaunchGame({}, ShortOrLong(20, 60));
+  Settle();
   PlayRound();
   const Census first = TakeCensus();
   const double end = Time::RealNow() + ShortOrLong(1, 3600);

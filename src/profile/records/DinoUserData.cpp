@@ -62,4 +62,5 @@ void DinoUserData::Fields(JsonFields& f) {
   f("m_UnlockedCharacter", m_UnlockedCharacter);
   f("m_SongScore", m_SongScore);
   f("m_LastSongPlayed", m_LastSongPlayed);
+  m_coin = std::max(m_coin, 0);  // whatever was stored
 }

@@ -81,7 +81,8 @@ void UserData::Fields(JsonFields& f) {
   f("lastTimeOpenGameLogForTabNew", lastTimeOpenGameLogForTabNew);
   f("songEndCount", songEndCount);
 
-  // Whatever was stored, the screens can rely on these two.
+  // Whatever was stored, the screens can rely on these.
+  _curDiamond = std::max(_curDiamond, 0);
   if (!curSessionData) curSessionData = std::make_shared<SessionData>();
   if (dailyLoginUnlocked.size() < kRewardDays) dailyLoginUnlocked.resize(kRewardDays);
 }

@@ -96,6 +96,7 @@ void UserRawData::Fields(JsonFields& f) {
   f("isEnableBGSound", isEnableBGSound);
   f("isEnableSFX", isEnableSFX);
   f("isSongDataCN", isSongDataCN);
+  diamond = std::max(diamond, 0);  // whatever was sent
 }
 
 std::string User::GetJson() const { return ToJson(*this); }

@@ -151,7 +151,12 @@ void AdsMediationProvider::RequestInterstial(bool thenShow) {
   nInterstitialAttempts = 0;
   showingInterstitial = thenShow;
   requestingInterstitial = true;
-  Network().LoadInterstitial();
+  LoadInterstitial();
+}
+
+// A request that stayed open would keep every later one from being made.
+void AdsMediationProvider::LoadInterstitial() {
+  if (!Succeeds([] { Network().LoadInterstitial(); })) OnInterstitialLoadFailed({});
 }
 
 void AdsMediationProvider::OnInterstitialLoaded() {
@@ -166,7 +171,7 @@ void AdsMediationProvider::OnInterstitialLoadFailed(const AdError& error) {
   if (++nInterstitialAttempts >= MAX_INTERSTITIAL_ATTEMPTS) {
     showingInterstitial = requestingInterstitial = false;
   } else {
-    Network().LoadInterstitial();
+    LoadInterstitial();
   }
   OnInterstitialRequestFailed.Raise();
 }

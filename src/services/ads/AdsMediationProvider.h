@@ -43,6 +43,7 @@ class AdsMediationProvider final : public AdsProvider {
   void Forward(Event<Args...>& report, Event<Args...>& event, const char* name);
 
   void ShowLoadedInterstitial();
+  void LoadInterstitial();
   void OnInterstitialLoaded();
   void OnInterstitialLoadFailed(const AdError& error);
 

@@ -112,5 +112,6 @@ void UserPropertiesTracker::Sum(const std::string& key, float value) {
 
 double UserPropertiesTracker::Lap(std::optional<UtcTime>& start) {
   const UtcTime now = Time::UtcNow();
-  return std::chrono::duration<double>(now - std::exchange(start, now).value_or(now)).count();
+  const std::chrono::duration<double> lap = now - std::exchange(start, now).value_or(now);
+  return std::max(lap.count(), 0.0);  // the date may have been set back
 }
