@@ -149,7 +149,8 @@ TEST_F(SongDownloadsTest, TheDriveListsSongsAndAnswersTheLatestRequestOfAKind) {
 }  // namespace
 
 TEST_F(SongDownloadsTest, WhatCannotBeUsedIsAskedForAgainWhetherItCameFromTheServerOrTheCache) {
-  const SongDataData song{.ID = 7, .linkMP3 = server.Url("/song"), .version = 1, .SFXGroup = server.Url("/sfx")};
+  const SongDataData song{
+      .ID = 7, .linkMP3 = server.Url("/song"), .version = 1, .SFXGroup = server.Url("/sfx")};
   const LevelData::RequestData level{.version = 1, .ID = 7, .configPath = server.Url("/level")};
   const auto countLoaded = [&] { return LoadMusic(song) + LoadLevel(level) + LoadSounds(song).size(); };
   for (const char* path : {"/song", "/level", "/sfx"}) server.Answer(path, "<html>Sign in first</html>");

@@ -14,13 +14,15 @@ class BackendTarget final : public FuzzTarget {
  private:
   void Feed(std::string_view input) override {
     constexpr int kCalls = 4;
-    Web::Serve("backend", [reply = std::string(input)](const ServedRequest&) { return WebResponse{.body = reply}; });
+    Web::Serve("backend",
+               [reply = std::string(input)](const ServedRequest&) { return WebResponse{.body = reply}; });
     answers_ = 0;
     const auto count = [this](const auto&) { ++answers_; };
 
     ParseServer& server = *ParseServer::Instance();
     const UserData profile;
-    server.loginHandler->Login("1", "Ada", profile, LoginPlatform::SocialNetwork, Bind(*this, &BackendTarget::OnLogin));
+    server.loginHandler->Login("1", "Ada", profile, LoginPlatform::SocialNetwork,
+                               Bind(*this, &BackendTarget::OnLogin));
     server.profileHandler->UpdateUserData(profile, count);
     server.profileHandler->UpdateSongScore(1, 10, count);
     server.profileHandler->GetEachSongRankingWrapper(1, 10, count);
@@ -35,7 +37,8 @@ class BackendTarget final : public FuzzTarget {
     UserData profile;
     login.cloudUserData->CopyTo(profile);
     Require(profile.curDiamond() >= 0, "the diamonds are not negative");
-    Require(profile.GetTotalStarCount() == login.cloudUserData->GetTotalStarCount(), "the stars are taken over");
+    Require(profile.GetTotalStarCount() == login.cloudUserData->GetTotalStarCount(),
+            "the stars are taken over");
   }
 
   int answers_ = 0;

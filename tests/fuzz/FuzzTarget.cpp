@@ -6,14 +6,16 @@
 
 const std::map<std::string, FuzzTarget::Maker>& FuzzTarget::All() {
   static const std::map<std::string, Maker> kTargets{
-      {"archive", MakeArchiveTarget}, {"backend", MakeBackendTarget}, {"level", MakeLevelTarget},   {"markup", MakeMarkupTarget},
-      {"records", MakeRecordsTarget}, {"tables", MakeTablesTarget},
+      {"archive", MakeArchiveTarget}, {"backend", MakeBackendTarget}, {"level", MakeLevelTarget},
+      {"markup", MakeMarkupTarget},   {"records", MakeRecordsTarget}, {"tables", MakeTablesTarget},
   };
   return kTargets;
 }
 
 FuzzTarget::FuzzTarget()
-    : engine_({.dataFolder = dataFolder_.Path(), .virtualClock = std::make_shared<VirtualTimeSource>(), .seed = 1}) {
+    : engine_({.dataFolder = dataFolder_.Path(),
+               .virtualClock = std::make_shared<VirtualTimeSource>(),
+               .seed = 1}) {
   Log::OnLine().Connect(*this, [this](LogLevel level, const std::string& line) {
     if (level == LogLevel::Exception) exception_ = line;
   });

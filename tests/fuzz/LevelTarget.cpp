@@ -13,8 +13,10 @@ class LevelTarget final : public FuzzTarget {
  private:
   void Feed(std::string_view input) override {
     LevelData level;
-    if (!level.GetAllNotesFromString(input)) return Require(level.noteList.empty(), "a refusal leaves no notes");
-    Require(std::ranges::is_sorted(level.noteList, {}, &LevelData::NoteData::timeAppear), "notes are in order");
+    if (!level.GetAllNotesFromString(input))
+      return Require(level.noteList.empty(), "a refusal leaves no notes");
+    Require(std::ranges::is_sorted(level.noteList, {}, &LevelData::NoteData::timeAppear),
+            "notes are in order");
     for (const auto& note : level.noteList) {
       Require(std::isfinite(note.timeAppear) && std::isfinite(note.duration), "times are finite");
     }

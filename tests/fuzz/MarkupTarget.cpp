@@ -17,8 +17,9 @@ class MarkupTarget final : public FuzzTarget {
       Require(span.text.empty() || span.color == colors::kWhite, "no tag of an escaped text is read");
     }
     const std::size_t characters = Unicode::CountCharacters(text);
-    Require(Unicode::CountCharacters(Unicode::FirstCharacters(text, 3)) == std::min<std::size_t>(characters, 3),
-            "a text is cut between characters");
+    Require(
+        Unicode::CountCharacters(Unicode::FirstCharacters(text, 3)) == std::min<std::size_t>(characters, 3),
+        "a text is cut between characters");
     LayOut(text, std::uint8_t(input.front()));
   }
 
@@ -26,7 +27,8 @@ class MarkupTarget final : public FuzzTarget {
     static constexpr Vec2 kBoxes[] = {{600, 200}, {90, 60}, {1, 1000}, {0, 0}};
     const auto chosen = [choices](int bit) { return (choices >> bit & 1) != 0; };
     const Vec2 box = kBoxes[choices % std::size(kBoxes)];
-    const TextStyle style{.bold = chosen(2), .wrap = chosen(3), .shrinkToFit = chosen(4), .ellipsis = chosen(5)};
+    const TextStyle style{
+        .bold = chosen(2), .wrap = chosen(3), .shrinkToFit = chosen(4), .ellipsis = chosen(5)};
     const TextBlock block(text, style);
     const float size = block.FittedSize(box);
     Require(size >= style.leastSize && size <= style.size, "the type stays within its sizes");

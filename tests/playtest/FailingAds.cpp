@@ -17,7 +17,8 @@ class FailingAds final : public AdMediation, public Tracked {
             &Full::loadFailed, &Full::showFailed);
     Forward(&AdMediation::video, &Video::opened, &Video::closed, &Video::started, &Video::ended,
             &Video::availabilityChanged, &Video::rewarded, &Video::showFailed);
-    Forward(&AdMediation::banner, &BannerReports::loaded, &BannerReports::clicked, &BannerReports::loadFailed);
+    Forward(&AdMediation::banner, &BannerReports::loaded, &BannerReports::clicked,
+            &BannerReports::loadFailed);
   }
 
   std::string AdvertiserId() const override { return local_->AdvertiserId(); }
@@ -25,14 +26,20 @@ class FailingAds final : public AdMediation, public Tracked {
   void Start(const std::string& appKey, AdUnit unit) override { local_->Start(appKey, unit); }
 
   bool HasInterstitial() const override { return local_->HasInterstitial(); }
-  void LoadInterstitial() override { Attempt(interstitial.loadFailed, [this] { local_->LoadInterstitial(); }); }
-  void ShowInterstitial() override { Attempt(interstitial.showFailed, [this] { local_->ShowInterstitial(); }); }
+  void LoadInterstitial() override {
+    Attempt(interstitial.loadFailed, [this] { local_->LoadInterstitial(); });
+  }
+  void ShowInterstitial() override {
+    Attempt(interstitial.showFailed, [this] { local_->ShowInterstitial(); });
+  }
 
   bool HasVideo() const override {
     if (dice_.OneIn(8)) hasVideo_ = !dice_.OneIn(3);
     return hasVideo_ && local_->HasVideo();
   }
-  void ShowVideo() override { Attempt(video.showFailed, [this] { local_->ShowVideo(); }); }
+  void ShowVideo() override {
+    Attempt(video.showFailed, [this] { local_->ShowVideo(); });
+  }
 
   void LoadBanner(AdSize size, AdEdge edge, const std::string& placement) override {
     Attempt(banner.loadFailed, [=, this] { local_->LoadBanner(size, edge, placement); });
@@ -56,7 +63,9 @@ class FailingAds final : public AdMediation, public Tracked {
       case 0: throw std::runtime_error("The ad service broke down");
       case 1: return;
       case 2: return failed.Raise({1, "At once"});
-      case 3: DelayedCall(*this, dice_.Below(kLongestDelay), [&failed] { failed.Raise({2, "Later"}); }); return;
+      case 3:
+        DelayedCall(*this, dice_.Below(kLongestDelay), [&failed] { failed.Raise({2, "Later"}); });
+        return;
       case 4: DelayedCall(*this, dice_.Below(kLongestDelay), call); return;
       default: call();
     }

@@ -37,11 +37,17 @@ void Monkey::Act() {
     int perThousand;
     void (Monkey::*act)();
   };
-  static constexpr Habit kHabits[] = {
-      {450, &Monkey::TapButton}, {40, &Monkey::TapTwice},  {40, &Monkey::TapTwoButtons},
-      {50, &Monkey::TapAnywhere}, {100, &Monkey::Drag},    {50, &Monkey::PressBack},
-      {30, &Monkey::Type},        {20, &Monkey::LeaveAndReturn}, {210, &Monkey::Wait},
-      {8, &Monkey::PlayWell},     {2, &Monkey::Look}};
+  static constexpr Habit kHabits[] = {{450, &Monkey::TapButton},
+                                      {40, &Monkey::TapTwice},
+                                      {40, &Monkey::TapTwoButtons},
+                                      {50, &Monkey::TapAnywhere},
+                                      {100, &Monkey::Drag},
+                                      {50, &Monkey::PressBack},
+                                      {30, &Monkey::Type},
+                                      {20, &Monkey::LeaveAndReturn},
+                                      {210, &Monkey::Wait},
+                                      {8, &Monkey::PlayWell},
+                                      {2, &Monkey::Look}};
   int draw = dice_.Below(1000);
   for (const Habit& habit : kHabits) {
     if ((draw -= habit.perThousand) < 0) return (this->*habit.act)();
@@ -50,7 +56,8 @@ void Monkey::Act() {
 
 void Monkey::Check() {
   for (const char* balance : {"coins", "diamonds"}) {
-    if (playtest_.Read(balance).AsInt() < 0) throw PlaytestFailure(fmt::format("the {} are negative", balance));
+    if (playtest_.Read(balance).AsInt() < 0)
+      throw PlaytestFailure(fmt::format("the {} are negative", balance));
   }
   const JsonValue screens = playtest_.Read("screens");
   for (const JsonValue& screen : screens.Items()) ++screenVisits_[screen.Text()];

@@ -2,8 +2,8 @@
 #pragma once
 
 #include <map>
-#include <string>
 #include <optional>
+#include <string>
 
 #include "engine/core/Math.h"
 #include "playtest/Dice.h"
@@ -22,7 +22,6 @@ class Monkey {
   JsonValue Visits() const;
 
  private:
-
   void Act();
   void Check();
   Vec2 Anywhere();

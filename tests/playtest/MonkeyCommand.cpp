@@ -22,7 +22,9 @@ void AddMonkeyCommand(Playtest& playtest) {
     GoToMenu(playtest, dice);
   });
   playtest.AddCommand("wallet", [](const Arguments& arguments) {
-    const auto amount = [&](int index) { return int(std::clamp<double>(arguments.Number(index), 0, INT_MAX)); };
+    const auto amount = [&](int index) {
+      return int(std::clamp<double>(arguments.Number(index), 0, INT_MAX));
+    };
     GSystem::instance()->dinoUserData->SetCoin(amount(0));
     GSystem::instance()->userData->SetCurDiamond(amount(1));
   });

@@ -64,9 +64,9 @@ void AddTimeCommands(Playtest& playtest) {
   playtest.AddCommand("hitch", [&](const Arguments& arguments) { playtest.Frame(Span(arguments)); });
   playtest.AddCommand("until", [&](const Arguments& arguments) { RunUntil(playtest, arguments); });
   playtest.AddCommand("calendar", [&](const Arguments& arguments) {
-MoveCalendar(arguments.Number(0));
-playtest.Frame();
-});
+    MoveCalendar(arguments.Number(0));
+    playtest.Frame();
+  });
   for (const bool paused : {true, false}) {
     playtest.AddCommand(paused ? "pause" : "resume", [&playtest, paused](const Arguments&) {
       Engine::Current().SetPaused(paused);

@@ -32,7 +32,8 @@ void AddTouchCommands(Playtest& playtest) {
   add("up", [](Input& input, const Arguments&) { input.FingerUp(); });
   add("type", [](Input& input, const Arguments& arguments) { input.Type(arguments.Rest()); });
   playtest.AddCommand("back", [&](const Arguments&) { PressBackKey(playtest); });
-  playtest.AddCommand("tap", [&](const Arguments& arguments) { TapAt(playtest, {PlaceOfButton(arguments.Rest())}); });
+  playtest.AddCommand(
+      "tap", [&](const Arguments& arguments) { TapAt(playtest, {PlaceOfButton(arguments.Rest())}); });
   playtest.AddCommand("where", [&](const Arguments& arguments) {
     const glm::ivec2 place = PlaceOfButton(arguments.Rest());
     playtest.Print(fmt::format("{} {}", place.x, place.y));

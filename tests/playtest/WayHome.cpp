@@ -36,7 +36,8 @@ std::string WhatIsInTheWay(Playtest& playtest) {
     if (screen != GUIName::GUI_UIMainMenuHandler && screen != GUIName::GUI_UITopBottomHandler)
       return fmt::format("screen {} is still shown", screen.AsInt());
   }
-  if (!playtest.Read("segments").Items().empty() || playtest.Read("player") == "Started") return "a run goes on";
+  if (!playtest.Read("segments").Items().empty() || playtest.Read("player") == "Started")
+    return "a run goes on";
   if (Time::Scale() != 1) return "time is slowed";
   if (Audio::Current().IsPaused()) return "the sound is paused";
   return "";

@@ -79,7 +79,8 @@ TEST_F(KillTest, PaymentAndPurchaseAreBothThereOrBothAbsent) {
     log.lines.clear();
     log.errors.clear();
   }
-  for (const auto& [owned, count] : killsByOwned) fmt::print("{} kills with {} things bought\n", count, owned);
+  for (const auto& [owned, count] : killsByOwned)
+    fmt::print("{} kills with {} things bought\n", count, owned);
 }
 
 TEST_F(KillTest, APaymentStoredApartFromItsPurchaseIsNoticed) {

@@ -9,7 +9,6 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/RoutineRunner.h"
-#include "framework/startup/GSystem.h"
 #include "stress/StressLength.h"
 #include "support/game/GameTest.h"
 
@@ -36,22 +35,16 @@ struct Census {
 
 class LongPlayTest : public GameTest {
  protected:
-  /// Leaves the first round nothing that the later ones lack.
-  static void Settle() {
-    // The graphics driver takes memory for each of the first frames that it draws.
-    constexpr int kDriverFrames = 70;
-    for (int frame = 0; frame < kDriverFrames; ++frame) ASSERT_TRUE(Renderer::Current().Draw());
-    // The list of all songs opens at the one that was played last.
-    GSystem::instance()->userData->AddSongIDToRecently(3);
-  }
-
   void PlayRound() {
     for (const int song : ShortOrLong<std::vector<int>>({1, 8}, {1, 2, 4, 5, 6, 8, 10, 11, 12})) {
       Play(fmt::format("song {}\ntap Start", song));
       PlayToResult();
     }
-    Play("tap Discovery\nwait 1\ntap All songs\nwait 1\ntap Mirrorball Moon");
-    PlayToResult();
+    // Twice, because the list opens at the song that was played last, and then needs more cells.
+    for (int time = 0; time < 2; ++time) {
+      Play("tap Discovery\nwait 1\ntap All songs\nwait 1\ntap Mirrorball Moon");
+      PlayToResult();
+    }
     for (const char* button : {"Songs", "Animals", "Discovery"}) {
       Play(fmt::format("tap {}\nwait 1", button));
       LookAndLeave();
@@ -61,6 +54,8 @@ class LongPlayTest : public GameTest {
 
   Census TakeCensus() {
     log.lines = log.errors = std::vector<std::string>();
+    // The graphics driver holds on to the memory of its last few frames, so those are always the same.
+    for (int frame = 0; frame < 4; ++frame) EXPECT_TRUE(Renderer::Current().Draw());
     const Census census;
     fmt::print("{:5.0f} s: {} objects, {} tweens, {} routines, {} materials, {} kB\n", Time::RealNow(),
                census.objects, census.tweens, census.routines, census.materials, census.heapBytes >> 10);
@@ -87,7 +82,6 @@ TEST_F(LongPlayTest, MemoryAndCountsAreFlatAfterTheFirstRound) {
   constexpr std::int64_t kHeapSlack = 512 << 10;
   options.device.screenSize = {360, 640};
   LaunchGame({}, ShortOrLong(20, 60));
-  Settle();
   PlayRound();
   const Census first = TakeCensus();
   const double end = Time::RealNow() + ShortOrLong(1, 3600);

@@ -68,10 +68,11 @@ void Shopper::ListAnimals() {
     if (pack.m_UnlockType == UnlockType::FREE) continue;
     wares_.push_back({.coins = pack.m_CoinToUnlock,
                       .isOwned = [&pack] { return Progress().IsUnlocked(pack); },
-                      .buy = [&pack] {
-                        InMenu<SkinShopView>().Highlight(pack);
-                        InMenu<SkinShopView>().OnButton_Buy();
-                      }});
+                      .buy =
+                          [&pack] {
+                            InMenu<SkinShopView>().Highlight(pack);
+                            InMenu<SkinShopView>().OnButton_Buy();
+                          }});
   }
 }
 

@@ -27,7 +27,7 @@ void ResourceLoaderManager::RemoveTexture(const std::string& key) {
 void ResourceLoaderManager::FreeAudioAndAssetBundle() {
   std::erase_if(dicResourceLoader, [](const auto& entry) {
     return entry.second->type == DownloadFileType::DownloadAssetBundle ||
- entry.second->type == DownloadFileType::DownloadAudioClip ||
+           entry.second->type == DownloadFileType::DownloadAudioClip ||
            Strings::Contains(entry.first, ".mp3");
   });
 }

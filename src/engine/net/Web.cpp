@@ -179,7 +179,8 @@ std::optional<WebResponse> Web::Poll(WebTransfer& transfer) const {
     return std::move(transfer.exchange_->outcome);
   }
   if (request.url.starts_with(kFileScheme)) return ReadFileAt(request);
-  if (!request.url.starts_with(kLocalScheme)) return WebResponse::Failed(WebError::Network, "Unsupported address");
+  if (!request.url.starts_with(kLocalScheme))
+    return WebResponse::Failed(WebError::Network, "Unsupported address");
   return std::exchange(transfer.handedToHandler_, true) ? std::nullopt : AskHandler(request);
 }
 
