@@ -37,17 +37,14 @@ void Monkey::Act() {
     int perThousand;
     void (Monkey::*act)();
   };
-  static constexpr Habit kHabits[] = {{450, &Monkey::TapButton},
-                                      {40, &Monkey::TapTwice},
-                                      {40, &Monkey::TapTwoButtons},
-                                      {50, &Monkey::TapAnywhere},
-                                      {100, &Monkey::Drag},
-                                      {50, &Monkey::PressBack},
-                                      {30, &Monkey::Type},
-                                      {20, &Monkey::LeaveAndReturn},
-                                      {210, &Monkey::Wait},
-                                      {8, &Monkey::PlayWell},
-                                      {2, &Monkey::Look}};
+  static constexpr Habit kHabits[] = {
+      {450, &Monkey::TapButton}, {40, &Monkey::TapTwice}, {40, &Monkey::TapTwoButtons},
+      {50, &Monkey::TapAnywhere}, {100, &Monkey::Drag}, {50, &Monkey::PressBack},
+      {30, &Monkey::Type}, {20, &Monkey::LeaveAndReturn}, {160, &Monkey::Wait}, {50, &Monkey::Linger},
+      {8, &Monkey::PlayWell}, {2, &Monkey::Look}};
+  // Or nearly every run would be paused and left before its first note.
+  if (playtest_.Read("player") == "Started" && dice_.OneIn(2)) return dice_.OneIn(8) ? PlayWell() : Linger();
+
   int draw = dice_.Below(1000);
   for (const Habit& habit : kHabits) {
     if ((draw -= habit.perThousand) < 0) return (this->*habit.act)();
@@ -140,6 +137,11 @@ void Monkey::LeaveAndReturn() {
 // In few long frames, which is both quick and hard on the game.
 void Monkey::Wait() {
   for (int frames = 1 + dice_.Below(8); frames > 0; --frames) playtest_.Frame(0.02 * (1 + dice_.Below(25)));
+}
+
+// Long enough for a video to end or a note to be missed.
+void Monkey::Linger() {
+  for (int frames = dice_.Below(20); frames > 0; --frames) playtest_.Frame(0.5);
 }
 
 // Without this no run would earn anything.

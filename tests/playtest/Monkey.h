@@ -36,6 +36,7 @@ class Monkey {
   void Type();
   void LeaveAndReturn();
   void Wait();
+  void Linger();
   void PlayWell();
   void Look();
 
