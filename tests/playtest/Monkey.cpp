@@ -38,10 +38,10 @@ void Monkey::Act() {
     void (Monkey::*act)();
   };
   static constexpr Habit kHabits[] = {
-      {450, &Monkey::TapButton}, {40, &Monkey::TapTwice}, {40, &Monkey::TapTwoButtons},
-      {50, &Monkey::TapAnywhere}, {100, &Monkey::Drag}, {50, &Monkey::PressBack},
-      {30, &Monkey::Type}, {20, &Monkey::LeaveAndReturn}, {160, &Monkey::Wait}, {50, &Monkey::Linger},
-      {8, &Monkey::PlayWell}, {2, &Monkey::Look}};
+      {450, &Monkey::TapButton},  {40, &Monkey::TapTwice},       {40, &Monkey::TapTwoButtons},
+      {50, &Monkey::TapAnywhere}, {100, &Monkey::Drag},          {50, &Monkey::PressBack},
+      {30, &Monkey::Type},        {20, &Monkey::LeaveAndReturn}, {160, &Monkey::Wait},
+      {50, &Monkey::Linger},      {8, &Monkey::PlayWell},        {2, &Monkey::Look}};
   // Or nearly every run would be paused and left before its first note.
   if (playtest_.Read("player") == "Started" && dice_.OneIn(2)) return dice_.OneIn(8) ? PlayWell() : Linger();
 

@@ -1,7 +1,11 @@
-// The monkey's short form; scripts/stress runs the long one through playtest.
+// The monkey's short form; scripts/stress runs the long one.
 
+#include "engine/device/Preferences.h"
 #include "engine/ui/Canvas.h"
+#include "playtest/Damage.h"
+#include "playtest/Dice.h"
 #include "playtest/FailingServices.h"
+#include "stress/StressLength.h"
 #include "support/game/GameTest.h"
 
 class MonkeyTest : public GameTest {
@@ -15,6 +19,25 @@ TEST_F(MonkeyTest, TheGameStaysSoundWhileItsServicesFail) {
   options.seed = 2;
   LaunchGame(InstallFailingServices);
   Play("wallet 5000 5000\nmonkey 1500");
+}
+
+TEST_F(MonkeyTest, DamagedRecordsStillGiveAGameThatCanBePlayed) {
+  LaunchGame();
+  Play("wallet 5000 5000\nmonkey 500\npause");
+  std::map<std::string, std::string> records;
+  for (const std::string& key : Preferences::Keys()) {
+    if (const std::string text = Preferences::GetString(key); !text.empty()) records[key] = text;
+  }
+
+  for (int seed = 1; seed <= ShortOrLong(3, 200); ++seed) {
+    SCOPED_TRACE(seed);
+    options.seed = seed;
+    LaunchGame([&] {
+      Dice dice;
+      for (const auto& [key, text] : records) Preferences::SetString(key, Damaged(text, dice));
+    });
+    ASSERT_NO_THROW(Play("monkey 200"));
+  }
 }
 
 TEST_F(MonkeyTest, AnUnseenLayerOverTheMenuIsNoticed) {
