@@ -1,11 +1,28 @@
 #include "playtest/SampleScreens.h"
 
 #include "framework/gui/GUIName.h"
+#include "profile/social/CloudRecords.h"
 #include "framework/localization/LocalizeManager.h"
 #include "playtest/SongPopupSamples.h"
 
+namespace {
+
+ParseVumo::UserRawData SampleCloudCopy() {
+  ParseVumo::UserRawData copy;
+  copy.diamond = 1250;
+  copy.currentMC = 6;
+  copy.shopItemOwned = {0, 1, 6, 7};
+  copy.listSongIDUnlocked = {4, 5, 6};
+  copy.listSessionData = {{.songID = 1, .starCount = 3}, {.songID = 2, .starCount = 2}};
+  return copy;
+}
+
+}  // namespace
+
 GUIParams SampleParameters(int screen) {
   switch (screen) {
+    case GUIName::GUI_UILoginConflictHandler: return {SampleCloudCopy()};
+    case GUIName::GUI_UILeaderboardHandler: return {std::int64_t(-1)};
     case GUIName::GUI_UIMainGameHandler: return {2};
     case GUIName::GUI_UIResultHandler: return {nullptr, 12};
     case GUIName::GUI_UITouchToContinue: return {nullptr, 128, 1};

@@ -4,11 +4,15 @@
 #include "app/wiring/MenuFrame.h"
 #include "app/wiring/SharedSongUnlocks.h"
 #include "app/wiring/StageDirector.h"
+#include "app/wiring/PlayerSwitches.h"
+#include "app/wiring/RunRecorder.h"
 #include "engine/scene/Scene.h"
 
 void BuildWiring(Scene& scene) {
   SceneObject& wiring = scene.AddObject("Wiring");
   wiring.KeepAcrossScenes();
+  wiring.Add<RunRecorder>();
+  wiring.Add<PlayerSwitches>();
   wiring.Add<MenuFrame>();
   wiring.Add<AfterRunOffers>();
   wiring.Add<SharedSongUnlocks>();

@@ -98,20 +98,20 @@ Button& QuietButton(SceneObject& parent, std::string_view id) {
   return button;
 }
 
-Toggle& Switch(SceneObject& parent, std::string name) {
+SwitchParts Switch(SceneObject& parent, std::string name) {
   constexpr float kKnob = 72, kInset = 10;
   SceneObject& object = AddRect(parent, std::move(name)).SetSize({168, kKnob + 2 * kInset}).Object();
   SceneObject& face = AddFace(object, colors::kClear, 0).Object();
-  const auto state = [&](Color color, Vec2 side, float inset) {
-    Image& track = Panel(face, {}, color, Image::kRound);
-    track.Box().Stretch();
-    Panel(track.Object(), {}, kCard, Image::kRound).Box().Place(side, {inset, 0}, Vec2(kKnob));
-    return &track.Object();
+  const auto track = [&](Color color) -> SceneObject& {
+    return Panel(face, {}, color, Image::kRound).Box().Stretch().Object();
   };
+  SceneObject& off = track(Darker(kMist, 0.78f));
+  SceneObject& on = track(kGreen);
+  SceneObject& rail = AddRect(face, "Rail").Stretch(Margins::All(kInset)).Object();
+  UiRect& knob = Panel(rail, {}, kCard, Image::kRound).Box().Place(anchor::kLeft, {0, 0}, Vec2(kKnob));
   auto& toggle = object.Add<Toggle>();
-  SceneObject* off = state(Darker(kMist, 0.78f), anchor::kLeft, kInset);
-  toggle.SetMarks(state(kGreen, anchor::kRight, -kInset), off);
-  return toggle;
+  toggle.SetMarks(&on, &off);
+  return {toggle, on, off, knob};
 }
 
 Toggle& Tab(SceneObject& parent, std::string_view id, ToggleGroup& group, Vec2 size) {

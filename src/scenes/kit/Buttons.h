@@ -33,8 +33,15 @@ Button& QuietButton(SceneObject& parent, std::string_view id);
 /// A button with an empty face, for rows and cells to fill.
 Button& BlankButton(SceneObject& parent, std::string name, Vec2 size, Color color, float radius = kRadius);
 
+struct SwitchParts {
+  Toggle& toggle;
+  /// The track in each state.
+  SceneObject &on, &off;
+  /// Starts at the left end. Its owner slides it by its anchors and pivot.
+  UiRect& knob;
+};
 /// An on/off switch.
-Toggle& Switch(SceneObject& parent, std::string name);
+SwitchParts Switch(SceneObject& parent, std::string name);
 /// A pill that is lit while it is the one chosen in its group.
 Toggle& Tab(SceneObject& parent, std::string_view id, ToggleGroup& group, Vec2 size = {300, 104});
 

@@ -23,6 +23,13 @@
 #include "screens/core/UITouchToContinue.h"
 #include "screens/discovery/UICategory.h"
 #include "screens/discovery/UIDiscovery.h"
+#include "profile/social/UILeaderboard.h"
+#include "profile/social/UILoginConflict.h"
+#include "scenes/screens/social/SocialScreens.h"
+#include "screens/core/UIForceUpdate.h"
+#include "screens/core/UIQuitGame.h"
+#include "screens/core/UIRating.h"
+#include "screens/core/UISettings.h"
 #include "screens/views/UIMainMenu.h"
 
 namespace {
@@ -56,6 +63,8 @@ void AddMenus(ScreenRegistry& screens) {
 
 // Orders 40 to 59.
 void AddPages([[maybe_unused]] ScreenRegistry& screens) {
+  screens.Add<UILeaderboardHandler>(GUIName::GUI_UILeaderboardHandler, {"UILeaderboard", BuildLeaderboardScreen}, {.order = 55});
+  screens.Add<UISettingsHandler>(GUIName::GUI_UISettingsHandler, {"UISettings", BuildSettingsScreen}, {.order = 56});
   //
 }
 
@@ -67,6 +76,10 @@ void AddPopups([[maybe_unused]] ScreenRegistry& screens) {
                                     {.order = 68});
   screens.Add<UISongModeSelectionHandler>(GUIName::GUI_UISongModeSelectionHandler,
                                           {"UISongModeSelection", BuildModeSelection}, {.order = 69});
+  screens.Add<UIRatingHandler>(GUIName::GUI_UIRatingHandler, {"UIRating", BuildRatingScreen}, {.order = 75});
+  screens.Add<UIQuitGameHandler>(GUIName::GUI_UIQuitGameHandler, {"UIQuitGame", BuildQuitScreen}, {.order = 76});
+  screens.Add<UILoginConflictHandler>(GUIName::GUI_UILoginConflictHandler, {"UILoginConflict", BuildLoginConflictScreen}, {.order = 77});
+  screens.Add<UIForceUpdateHandler>(GUIName::GUI_UIForceUpdateHandler, {"UIForceUpdate", BuildForceUpdateScreen}, {.order = 79});
   //
 }
 

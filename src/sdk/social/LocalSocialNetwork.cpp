@@ -7,7 +7,6 @@
 #include "engine/device/Device.h"
 #include "engine/device/Files.h"
 #include "engine/motion/Tween.h"
-#include "engine/net/WebMessages.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Unicode.h"
 #include "sdk/social/LocalAvatars.h"
@@ -81,9 +80,9 @@ class LocalSocialNetwork final : public SocialNetwork, public Tracked {
   void Fetch(const std::string& path, Reply reply) override {
     const auto token = CurrentToken();
     if (!token) return Answer(reply, SignedOut());
-    const std::string node = ServedRequest::For(path.starts_with('/') ? path : '/' + path).path.substr(1);
+    const std::string node = path.substr(0, path.find('?')).substr(path.starts_with('/') ? 1 : 0);
     const JsonValue found =
-        node == "me/friends" ? FriendsOf(token->userId) : Account(node == "me" ? token->userId : node);
+        node == "me/friends" ? FriendsOf(token->userId) : Account(node == "me" ? token->userId : Encoding::UnescapeUrl(node));
     Answer(reply, {.raw = found.Text()});
   }
 

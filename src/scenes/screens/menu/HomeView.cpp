@@ -9,6 +9,7 @@
 #include "scenes/screens/menu/SeasonalDressing.h"
 #include "screens/views/MainMenuView.h"
 #include "screens/views/UIMainMenu.h"
+#include "gameplay/level/LevelManager.h"
 #include "screens/views/tm_UIView.h"
 
 namespace {
@@ -56,7 +57,11 @@ void AddSideButtons(SceneObject& stage) {
   SceneObject& left = side(anchor::kTopLeft, kEdge + 16);
   Opens(kit::TileButton(left, "Shop", "shirt", kit::kMist, 136), GUIName::GUI_UIShopHandler);
   Opens(kit::TileButton(left, "Loadout", "sword", kit::kMist, 136), GUIName::GUI_UIShopAPHandler);
-  Opens(kit::TileButton(left, "Leaderboard", "trophy", kit::kMist, 136), GUIName::GUI_UILeaderboardHandler);
+  Button& leaderboard = kit::TileButton(left, "Leaderboard", "trophy", kit::kMist, 136);
+  leaderboard.onClick.Connect(leaderboard, [] {
+    const std::int64_t song = LevelManager::Instance()->currentLevel.ID;
+    GUIManager::instance()->ShowGUI(GUIName::GUI_UILeaderboardHandler, {song});
+  });
 
   SceneObject& right = side(anchor::kTopRight, -kEdge - 16);
   Button& video = kit::TileButton(right, "Video", "video", kit::kPurple, 136);

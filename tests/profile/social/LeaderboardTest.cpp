@@ -1,0 +1,133 @@
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ListView.h"
+#include "framework/gui/GUIManager.h"
+#include "profile/social/FriendItemController.h"
+#include "profile/social/SocialTest.h"
+#include "profile/social/UILeaderboard.h"
+#include "sdk/backend/LocalBackend.h"
+#include "support/LoopbackServer.h"
+#include "support/game/SentEvents.h"
+
+namespace {
+
+using ParseVumo::RankProfile;
+using testing::ElementsAre;
+
+class LeaderboardTest : public SocialTest {
+ protected:
+  static constexpr int kScreen = GUIName::GUI_UILeaderboardHandler;
+
+  static ListView& List() { return *GUIManager::instance()->GetGUI<UILeaderboard>(kScreen)->loopListView; }
+  static FriendItemController& Item(int index) { return *List().CellAt(index)->Get<FriendItemController>(); }
+  /// "name score", with a star on the player's own.
+  static std::vector<std::string> Rows() {
+    std::vector<std::string> rows;
+    for (int i = 0; i < List().Count(); ++i) {
+      const bool isOwn = Item(i).backGroundSelf->IsLive();
+      rows.push_back(Item(i).friendNameText->Text() + " " + Item(i).scoreText->Text() + (isOwn ? "*" : ""));
+    }
+    return rows;
+  }
+  void Open() { Play("tap Leaderboard\nwait 0.5"); }
+  void OpenWith(const std::vector<RankProfile>& rows) {
+    BackendAnswers(Envelope(1, ToJsonValue(rows)));
+    Open();
+  }
+};
+
+TEST_F(LeaderboardTest, APlayerFindsTheirScoreAmongEverybodyAndAmongFriends) {
+  TempFolder backendFolder, secondDevice;
+  LoopbackServer server;
+  server.Handle("/functions/", LocalBackend::Handler(backendFolder / "backend.db"));
+  WriteAsset("settings/backend.json", "{\"serverURL\": \"" + server.Url("/") + "\"}");
+  LaunchGame();
+  LogInAs("Stranger");
+  const std::string best = std::to_string(PlayRun(4));
+  EXPECT_EQ(server.Count("/functions/UpdateUserData"), 1);
+
+  // Bo plays before logging in, and Cy goes on from Bo's profile.
+  options.dataFolder = secondDevice.Path();
+  LaunchGame();
+  const std::string least = std::to_string(PlayRun(1));
+  Open();
+  GiveName("Bo");
+  DismissDialog("Login success");
+  EXPECT_THAT(Rows(), ElementsAre("Stranger " + best, "Bo " + least + "*"));
+  EXPECT_NE(Item(0).avatar->sprite, Item(0).originalAva);
+  Play("tap Friends");
+  DismissDialog("No friends");
+  Play("tap Close\nwait 0.3");
+
+  LogInAs("Cy");
+  const std::string middle = std::to_string(PlayRun(2));
+  Open();
+  EXPECT_THAT(Rows(), ElementsAre("Stranger " + best, "Cy " + middle + "*", "Bo " + least));
+  Play("tap Friends\nwait 0.3");
+  EXPECT_THAT(Rows(), ElementsAre("Cy " + middle + "*", "Bo " + least));
+  EXPECT_EQ(SentEvents::Named("leaderboard_select").size(), 2u);
+}
+
+TEST_F(LeaderboardTest, ALongRankingHasASeparatorAndScrollsToThePlayer) {
+  LaunchGame();
+  LogInAs("Ada");
+  std::vector<RankProfile> rows;
+  for (int rank = 1; rank <= 25; ++rank) rows.push_back({.facebook_name = "Row" + std::to_string(rank), .rank = rank});
+  rows[11].facebook_id = Profile().facebookID;
+  OpenWith(rows);
+  EXPECT_EQ(List().Count(), 26);
+  EXPECT_EQ(List().CellAt(10)->Get<FriendItemController>(), nullptr);
+  EXPECT_EQ(Item(11).friendNameText->Text(), "Row11");
+  EXPECT_TRUE(Reads("Row12") && Reads("Row9"));
+  EXPECT_FALSE(Reads("Row7"));
+}
+
+TEST_F(LeaderboardTest, TextsFromTheBackendAreNeitherMarkupNorPaths) {
+  LaunchGame();
+  LogInAs("Ada");
+  OpenWith({{.facebook_id = "me/friends", .facebook_name = "<color=red>Eve", .rank = 1,
+             .countryCode = "../art/icons/coin"},
+            {.rank = 7, .countryCode = "VN"}});
+  EXPECT_FALSE(Item(0).friendNameText->Style().markup);
+  EXPECT_FALSE(Item(0).flag->sprite);
+  EXPECT_FALSE(log.Has("error on getting avatar"));
+  EXPECT_EQ(Item(1).friendNameText->Text(), "Guest");
+  EXPECT_EQ(Item(1).flagGlyph->Text(), "🇻🇳");
+  EXPECT_TRUE(Item(0).rankImage[0]->IsLive() && Item(1).rankImage[3]->IsLive());
+}
+
+TEST_F(LeaderboardTest, ABackendThatNeverAnswersLeavesNoOverlayUp) {
+  LaunchGame();
+  LogInAs("Ada");
+  BackendAnswers(std::nullopt);
+  Open();
+  EXPECT_TRUE(Shows(kOverlay));
+  Play("until texts \"No scores\" 10");
+  EXPECT_FALSE(Shows(kOverlay));
+
+  Play("tap Close\nwait 0.3");
+  Open();
+  GUIManager::instance()->HideGUI(kScreen);
+  Wait(0.3);
+  EXPECT_FALSE(Shows(kOverlay));
+}
+
+TEST_F(LeaderboardTest, EachAnswerGoesToItsOwnRequest) {
+  LaunchGame();
+  Web::Serve("backend", [](const ServedRequest& request) {
+    if (request.path.ends_with("SongScoreUpdate")) return Envelope(2);
+    return Envelope(1, ToJsonValue(std::vector<RankProfile>{{.facebook_name = request.path}}));
+  });
+  std::string global, friends;
+  std::optional<ProfileHandler::Status> upload;
+  ParseServer& server = *ParseServer::Instance();
+  server.GetSongRanking(1, 0, [&](const auto& result) { global = result.data.at(0).facebook_name; });
+  server.GetSongFriendRanking(1, 0, {}, [&](const auto& result) { friends = result.data.at(0).facebook_name; });
+  server.UpdateSongScore(1, 5, [&](const auto& result) { upload = result.status; });
+  Frames(3);
+  EXPECT_EQ(global, "/functions/GetEachSongRanking");
+  EXPECT_EQ(friends, "/functions/QueryLevelRankFriendsInParse");
+  EXPECT_EQ(upload, ProfileHandler::Status::Error);
+}
+
+}  // namespace
