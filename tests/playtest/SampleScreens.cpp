@@ -1,9 +1,9 @@
 #include "playtest/SampleScreens.h"
 
 #include "framework/gui/GUIName.h"
-#include "profile/social/CloudRecords.h"
 #include "framework/localization/LocalizeManager.h"
 #include "playtest/SongPopupSamples.h"
+#include "profile/social/CloudRecords.h"
 
 namespace {
 

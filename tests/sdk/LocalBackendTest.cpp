@@ -1,6 +1,5 @@
-#include "sdk/backend/LocalBackend.h"
-
 #include "engine/core/JsonValue.h"
+#include "sdk/backend/LocalBackend.h"
 #include "support/EngineTest.h"
 
 namespace {

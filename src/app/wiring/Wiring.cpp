@@ -2,10 +2,10 @@
 
 #include "app/wiring/AfterRunOffers.h"
 #include "app/wiring/MenuFrame.h"
-#include "app/wiring/SharedSongUnlocks.h"
-#include "app/wiring/StageDirector.h"
 #include "app/wiring/PlayerSwitches.h"
 #include "app/wiring/RunRecorder.h"
+#include "app/wiring/SharedSongUnlocks.h"
+#include "app/wiring/StageDirector.h"
 #include "engine/scene/Scene.h"
 
 void BuildWiring(Scene& scene) {

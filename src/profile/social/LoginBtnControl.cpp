@@ -1,5 +1,6 @@
 #include "profile/social/LoginBtnControl.h"
 
+#include "engine/motion/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "framework/startup/GSystem.h"
@@ -13,6 +14,11 @@ using namespace Quendral::Utils;
 void LoginBtnControl::OnCreate() {
   MessageBus::Instance()->Subscribe(MessageBusType::USER_FB_LOGIN, *this,
                                     [this](const Message& message) { RefreshLoginUI(message); });
+}
+
+void LoginBtnControl::OnEnable() {
+  // Once its screen has opened: the leaderboard stops every download as it does.
+  DelayedCall(*this, 0, [this] { RefreshLoginUI(); });
 }
 
 void LoginBtnControl::OnStart() {

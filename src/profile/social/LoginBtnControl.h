@@ -27,7 +27,7 @@ class LoginBtnControl : public Component {
 
   void OnCreate() override;
   /// A hidden button misses the messages, so it looks again whenever it appears.
-  void OnEnable() override { RefreshLoginUI(); }
+  void OnEnable() override;
   void OnStart() override;
 
  private:

@@ -32,7 +32,8 @@ void HideOverlay() { GUIManager::instance()->HideGUI(GUIName::GUI_UILoadingOverl
 bool UILeaderboard::Show(const GUIParams& parameters) {
   const auto songs = ConfigManager::Instance()->GetConfig<SongDataCollection>();
   songID = parameters.Get<std::int64_t>(0, -1);
-  if (const auto first = songs ? songs->GetSongFirstSongData() : nullptr; first && songID < 0) songID = first->ID;
+  if (const auto first = songs ? songs->GetSongFirstSongData() : nullptr; first && songID < 0)
+    songID = first->ID;
   songNameText->SetText(songs ? songs->GetSongNameByID(songID) : "");
   if (const float* percent = parameters.Find<float>(1)) percentComplete = *percent;
 
@@ -113,8 +114,8 @@ Routine UILeaderboard::FetchRanking(Tab tab) {
   if (tab == Tab::Global) {
     ParseServer::Instance()->GetSongRanking(songID, PlayerScore(), onAnswer);
   } else {
-    ParseServer::Instance()->GetSongFriendRanking(songID, PlayerScore(),
-                                                  SocialNetworkManager::Instance()->Friends.value(), onAnswer);
+    ParseServer::Instance()->GetSongFriendRanking(
+        songID, PlayerScore(), SocialNetworkManager::Instance()->Friends.value(), onAnswer);
   }
   const double deadline = Time::Now() + kCloudPatienceSeconds;
   co_await Until([&] { return rows->has_value() || Time::Now() >= deadline; });

@@ -1,5 +1,7 @@
 #include "scenes/screens/Screens.h"
 
+#include "profile/social/UILeaderboard.h"
+#include "profile/social/UILoginConflict.h"
 #include "scenes/screens/NoticeScreens.h"
 #include "scenes/screens/ScreenRegistry.h"
 #include "scenes/screens/discovery/DiscoveryScreens.h"
@@ -7,14 +9,19 @@
 #include "scenes/screens/menu/MenuScreen.h"
 #include "scenes/screens/offers/SongPopups.h"
 #include "scenes/screens/play/PlayScreens.h"
+#include "scenes/screens/social/SocialScreens.h"
 #include "screens/core/UIDialogPopup.h"
+#include "screens/core/UIForceUpdate.h"
 #include "screens/core/UILoading.h"
 #include "screens/core/UILoadingOverlay.h"
 #include "screens/core/UIMainGame.h"
 #include "screens/core/UINoAds.h"
 #include "screens/core/UIPause.h"
+#include "screens/core/UIQuitGame.h"
+#include "screens/core/UIRating.h"
 #include "screens/core/UIResult.h"
 #include "screens/core/UIResult_NewStarCondition.h"
+#include "screens/core/UISettings.h"
 #include "screens/core/UISongModeSelection.h"
 #include "screens/core/UISongOffer.h"
 #include "screens/core/UISongSuggest.h"
@@ -23,13 +30,6 @@
 #include "screens/core/UITouchToContinue.h"
 #include "screens/discovery/UICategory.h"
 #include "screens/discovery/UIDiscovery.h"
-#include "profile/social/UILeaderboard.h"
-#include "profile/social/UILoginConflict.h"
-#include "scenes/screens/social/SocialScreens.h"
-#include "screens/core/UIForceUpdate.h"
-#include "screens/core/UIQuitGame.h"
-#include "screens/core/UIRating.h"
-#include "screens/core/UISettings.h"
 #include "screens/views/UIMainMenu.h"
 
 namespace {
@@ -63,8 +63,10 @@ void AddMenus(ScreenRegistry& screens) {
 
 // Orders 40 to 59.
 void AddPages([[maybe_unused]] ScreenRegistry& screens) {
-  screens.Add<UILeaderboardHandler>(GUIName::GUI_UILeaderboardHandler, {"UILeaderboard", BuildLeaderboardScreen}, {.order = 55});
-  screens.Add<UISettingsHandler>(GUIName::GUI_UISettingsHandler, {"UISettings", BuildSettingsScreen}, {.order = 56});
+  screens.Add<UILeaderboardHandler>(GUIName::GUI_UILeaderboardHandler,
+                                    {"UILeaderboard", BuildLeaderboardScreen}, {.order = 55});
+  screens.Add<UISettingsHandler>(GUIName::GUI_UISettingsHandler, {"UISettings", BuildSettingsScreen},
+                                 {.order = 56});
   //
 }
 
@@ -77,9 +79,12 @@ void AddPopups([[maybe_unused]] ScreenRegistry& screens) {
   screens.Add<UISongModeSelectionHandler>(GUIName::GUI_UISongModeSelectionHandler,
                                           {"UISongModeSelection", BuildModeSelection}, {.order = 69});
   screens.Add<UIRatingHandler>(GUIName::GUI_UIRatingHandler, {"UIRating", BuildRatingScreen}, {.order = 75});
-  screens.Add<UIQuitGameHandler>(GUIName::GUI_UIQuitGameHandler, {"UIQuitGame", BuildQuitScreen}, {.order = 76});
-  screens.Add<UILoginConflictHandler>(GUIName::GUI_UILoginConflictHandler, {"UILoginConflict", BuildLoginConflictScreen}, {.order = 77});
-  screens.Add<UIForceUpdateHandler>(GUIName::GUI_UIForceUpdateHandler, {"UIForceUpdate", BuildForceUpdateScreen}, {.order = 79});
+  screens.Add<UIQuitGameHandler>(GUIName::GUI_UIQuitGameHandler, {"UIQuitGame", BuildQuitScreen},
+                                 {.order = 76});
+  screens.Add<UILoginConflictHandler>(GUIName::GUI_UILoginConflictHandler,
+                                      {"UILoginConflict", BuildLoginConflictScreen}, {.order = 77});
+  screens.Add<UIForceUpdateHandler>(GUIName::GUI_UIForceUpdateHandler,
+                                    {"UIForceUpdate", BuildForceUpdateScreen}, {.order = 79});
   //
 }
 

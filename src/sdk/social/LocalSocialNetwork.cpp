@@ -81,8 +81,9 @@ class LocalSocialNetwork final : public SocialNetwork, public Tracked {
     const auto token = CurrentToken();
     if (!token) return Answer(reply, SignedOut());
     const std::string node = path.substr(0, path.find('?')).substr(path.starts_with('/') ? 1 : 0);
-    const JsonValue found =
-        node == "me/friends" ? FriendsOf(token->userId) : Account(node == "me" ? token->userId : Encoding::UnescapeUrl(node));
+    const JsonValue found = node == "me/friends"
+                                ? FriendsOf(token->userId)
+                                : Account(node == "me" ? token->userId : Encoding::UnescapeUrl(node));
     Answer(reply, {.raw = found.Text()});
   }
 

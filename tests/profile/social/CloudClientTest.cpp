@@ -17,7 +17,8 @@ class CloudClientTest : public EngineTest {
   }
   std::vector<Reply> Call(const std::string& function, const std::string& body = "{}") {
     const auto replies = std::make_shared<std::vector<Reply>>();
-    client.CallCloudFunctionAsync<UserRawData>(function, body, [=](const Reply& each) { replies->push_back(each); });
+    client.CallCloudFunctionAsync<UserRawData>(function, body,
+                                               [=](const Reply& each) { replies->push_back(each); });
     Frames(10);
     return *replies;
   }
@@ -47,11 +48,12 @@ TEST_F(CloudClientTest, OnlyAnEnvelopeIsAnAnswerWhateverItsStatus) {
     std::string function, body;
     int status, code;
   };
-  for (const auto& [function, body, status, code] : {Case{"Page", "<html>Bad gateway</html>", 502, -101},
-                                                     {"Empty", "", 200, -101},
-                                                     {"Null", "null", 200, -101},
-                                                     {"Error", R"({"code":141})", 400, -101},
-                                                     {"Envelope", R"({"result":{"result_code":-102}})", 400, -102}}) {
+  for (const auto& [function, body, status, code] :
+       {Case{"Page", "<html>Bad gateway</html>", 502, -101},
+        {"Empty", "", 200, -101},
+        {"Null", "null", 200, -101},
+        {"Error", R"({"code":141})", 400, -101},
+        {"Envelope", R"({"result":{"result_code":-102}})", 400, -102}}) {
     server.Answer("/parse/functions/" + function, body, status);
     const auto replies = Call(function);
     ASSERT_EQ(replies.size(), 1u) << function;

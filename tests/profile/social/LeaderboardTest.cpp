@@ -3,6 +3,7 @@
 #include "engine/ui/ListView.h"
 #include "framework/gui/GUIManager.h"
 #include "profile/social/FriendItemController.h"
+#include "profile/social/LoginBtnControl.h"
 #include "profile/social/SocialTest.h"
 #include "profile/social/UILeaderboard.h"
 #include "sdk/backend/LocalBackend.h"
@@ -20,6 +21,12 @@ class LeaderboardTest : public SocialTest {
 
   static ListView& List() { return *GUIManager::instance()->GetGUI<UILeaderboard>(kScreen)->loopListView; }
   static FriendItemController& Item(int index) { return *List().CellAt(index)->Get<FriendItemController>(); }
+  static Sprite AccountPicture() {
+    return GUIManager::instance()
+        ->GetHandler(kScreen)
+        ->guiObject->GetInChildren<LoginBtnControl>()
+        ->loginImg->sprite;
+  }
   /// "name score", with a star on the player's own.
   static std::vector<std::string> Rows() {
     std::vector<std::string> rows;
@@ -55,6 +62,7 @@ TEST_F(LeaderboardTest, APlayerFindsTheirScoreAmongEverybodyAndAmongFriends) {
   DismissDialog("Login success");
   EXPECT_THAT(Rows(), ElementsAre("Stranger " + best, "Bo " + least + "*"));
   EXPECT_NE(Item(0).avatar->sprite, Item(0).originalAva);
+  const Sprite bosPicture = AccountPicture();
   Play("tap Friends");
   DismissDialog("No friends");
   Play("tap Close\nwait 0.3");
@@ -63,6 +71,7 @@ TEST_F(LeaderboardTest, APlayerFindsTheirScoreAmongEverybodyAndAmongFriends) {
   const std::string middle = std::to_string(PlayRun(2));
   Open();
   EXPECT_THAT(Rows(), ElementsAre("Stranger " + best, "Cy " + middle + "*", "Bo " + least));
+  EXPECT_NE(AccountPicture(), bosPicture);
   Play("tap Friends\nwait 0.3");
   EXPECT_THAT(Rows(), ElementsAre("Cy " + middle + "*", "Bo " + least));
   EXPECT_EQ(SentEvents::Named("leaderboard_select").size(), 2u);
@@ -72,7 +81,8 @@ TEST_F(LeaderboardTest, ALongRankingHasASeparatorAndScrollsToThePlayer) {
   LaunchGame();
   LogInAs("Ada");
   std::vector<RankProfile> rows;
-  for (int rank = 1; rank <= 25; ++rank) rows.push_back({.facebook_name = "Row" + std::to_string(rank), .rank = rank});
+  for (int rank = 1; rank <= 25; ++rank)
+    rows.push_back({.facebook_name = "Row" + std::to_string(rank), .rank = rank});
   rows[11].facebook_id = Profile().facebookID;
   OpenWith(rows);
   EXPECT_EQ(List().Count(), 26);
@@ -85,7 +95,9 @@ TEST_F(LeaderboardTest, ALongRankingHasASeparatorAndScrollsToThePlayer) {
 TEST_F(LeaderboardTest, TextsFromTheBackendAreNeitherMarkupNorPaths) {
   LaunchGame();
   LogInAs("Ada");
-  OpenWith({{.facebook_id = "me/friends", .facebook_name = "<color=red>Eve", .rank = 1,
+  OpenWith({{.facebook_id = "me/friends",
+             .facebook_name = "<color=red>Eve",
+             .rank = 1,
              .countryCode = "../art/icons/coin"},
             {.rank = 7, .countryCode = "VN"}});
   EXPECT_FALSE(Item(0).friendNameText->Style().markup);
@@ -122,7 +134,8 @@ TEST_F(LeaderboardTest, EachAnswerGoesToItsOwnRequest) {
   std::optional<ProfileHandler::Status> upload;
   ParseServer& server = *ParseServer::Instance();
   server.GetSongRanking(1, 0, [&](const auto& result) { global = result.data.at(0).facebook_name; });
-  server.GetSongFriendRanking(1, 0, {}, [&](const auto& result) { friends = result.data.at(0).facebook_name; });
+  server.GetSongFriendRanking(1, 0, {},
+                              [&](const auto& result) { friends = result.data.at(0).facebook_name; });
   server.UpdateSongScore(1, 5, [&](const auto& result) { upload = result.status; });
   Frames(3);
   EXPECT_EQ(global, "/functions/GetEachSongRanking");

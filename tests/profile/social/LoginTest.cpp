@@ -50,7 +50,9 @@ TEST_F(LoginTest, EveryFailureEndsInTheDialogWithNoOverlayUp) {
   expectFailure("a platform without a sign-in");
 
   const std::pair<const char*, std::optional<WebResponse>> answers[]{
-      {"no such account", Envelope(-102)}, {"a conflict without a copy", Envelope(2)}, {"silence", std::nullopt}};
+      {"no such account", Envelope(-102)},
+      {"a conflict without a copy", Envelope(2)},
+      {"silence", std::nullopt}};
   for (const auto& [cause, answer] : answers) {
     BackendAnswers(answer);
     GiveName("Ada");
@@ -62,8 +64,9 @@ TEST_F(LoginTest, TheTimeOutOfOneLoginDoesNotEndTheNext) {
   LaunchGame();
   std::vector<LoginHandler::LoginResult::Status> reported;
   const auto logIn = [&] {
-    ParseServer::Instance()->loginHandler->Login("id", "Ada", Profile(), LoginPlatform::SocialNetwork,
-                                                 [&](const auto& result) { reported.push_back(result.status); });
+    ParseServer::Instance()->loginHandler->Login(
+        "id", "Ada", Profile(), LoginPlatform::SocialNetwork,
+        [&](const auto& result) { reported.push_back(result.status); });
   };
   logIn();
   Wait(6);

@@ -44,7 +44,8 @@ class SocialTest : public LevelTest {
   /// Catches that many notes, loses the run and returns to the menu. Gives the score.
   int PlayRun(int catches) {
     std::vector<Note> notes;
-    for (int i = 0; i < catches + 3; ++i) notes.push_back({i < catches ? i * 0.3 : i * 2.0, i < catches ? 2 : 0});
+    for (int i = 0; i < catches + 3; ++i)
+      notes.push_back({i < catches ? i * 0.3 : i * 2.0, i < catches ? 2 : 0});
     StartChart(notes);
     for (int life = 0; life < 2; ++life) Play("until buttons Continue\nwait 1\ntap Continue\nwait 0.3");
     Play("until screens 2\nuntil buttons Home\nwait 0.3");

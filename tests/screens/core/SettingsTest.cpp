@@ -37,7 +37,9 @@ class SettingsTest : public LevelTest {
 TEST_F(SettingsTest, TheSwitchesActAtOnceAndLastAcrossLaunches) {
   OpenSettings();
   Profile().vibrationOn = false;
-  Play("back\nwait 0.3\ntap Settings\nuntil screens 15\ntap Music\ntap Sound\ntap Vibration\ntap Stage effects");
+  Play(
+      "back\nwait 0.3\ntap Settings\nuntil screens 15\ntap Music\ntap Sound\ntap Vibration\ntap Stage "
+      "effects");
   EXPECT_TRUE(IsMusicMuted());
 
   OpenSettings();
@@ -63,8 +65,8 @@ TEST_F(SettingsTest, TheDeviceVibratesOnlyWhileItsSwitchIsOn) {
 TEST_F(SettingsTest, EveryLabelFollowsAChangeOfLanguage) {
   const auto tour = [&] {
     std::vector<std::string> texts;
-    for (const char* step : {"wait 0", "tap Leaderboard", "back\nwait 0.3\nback", "back\nwait 0.3\ntap Settings",
-                             "tap Rate us", "back"}) {
+    for (const char* step : {"wait 0", "tap Leaderboard", "back\nwait 0.3\nback",
+                             "back\nwait 0.3\ntap Settings", "tap Rate us", "back"}) {
       Play(std::string(step) + "\nwait 0.4");
       for (const std::string& text : ui_probe::VisibleTexts()) texts.push_back(text);
     }

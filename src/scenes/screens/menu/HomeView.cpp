@@ -2,6 +2,7 @@
 
 #include "framework/gui/GUIAnimation.h"
 #include "framework/gui/GUIManager.h"
+#include "gameplay/level/LevelManager.h"
 #include "scenes/kit/Animal.h"
 #include "scenes/screens/menu/Bars.h"
 #include "scenes/screens/menu/MenuPieces.h"
@@ -9,7 +10,6 @@
 #include "scenes/screens/menu/SeasonalDressing.h"
 #include "screens/views/MainMenuView.h"
 #include "screens/views/UIMainMenu.h"
-#include "gameplay/level/LevelManager.h"
 #include "screens/views/tm_UIView.h"
 
 namespace {

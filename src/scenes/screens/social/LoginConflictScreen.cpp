@@ -13,7 +13,8 @@ UILoginConflict::Column AddNumbers(SceneObject& plate) {
   float fromBottom = 24 + 4 * kLineHeight;
   const auto line = [&](std::string_view icon) -> Label& {
     fromBottom -= kLineHeight;
-    SceneObject& box = AddRect(plate, "Line").Place(anchor::kBottom, {0, fromBottom}, {316, kLineHeight}).Object();
+    SceneObject& box =
+        AddRect(plate, "Line").Place(anchor::kBottom, {0, fromBottom}, {316, kLineHeight}).Object();
     kit::Icon(box, icon, 0).Box().Place(anchor::kLeft, {0, 0}, Vec2(64));
     Label& number = kit::Align(kit::Value(box, "0", 52), HorizontalAlign::Right);
     number.Box().Stretch({.left = 80});
@@ -33,7 +34,9 @@ Toggle& AddChoice(SceneObject& line, const std::string& id, std::string_view ico
   Image& ring = kit::Panel(plate, {}, kit::kGreen);
   ring.Box().Stretch();
   ring.ringWidth = 10;
-  kit::Emblem(ring.Object(), "check", kit::kGreen, 80).Box().PlaceCenter(anchor::kTopRight, {-24, -24}, Vec2(80));
+  kit::Emblem(ring.Object(), "check", kit::kGreen, 80)
+      .Box()
+      .PlaceCenter(anchor::kTopRight, {-24, -24}, Vec2(80));
   auto& toggle = plate.Add<Toggle>();
   toggle.SetMarks(&ring.Object());
   toggle.SetGroup(&line.GetOrAdd<ToggleGroup>());

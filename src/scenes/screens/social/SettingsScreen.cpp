@@ -14,8 +14,8 @@ using Handler = void (UISettings::*)();
 constexpr Vec2 kRowSize{kit::kPopupWidth - 2 * kit::kMargin, 140};
 constexpr float kRowInset = 32;
 
-UISettings::Switch AddSwitch(SceneObject& list, const std::string& id, std::string_view icon, UISettings& view,
-                             Handler onChanged) {
+UISettings::Switch AddSwitch(SceneObject& list, const std::string& id, std::string_view icon,
+                             UISettings& view, Handler onChanged) {
   const kit::SwitchParts parts = kit::Switch(kit::CaptionedRow(list, id, icon), id);
   parts.toggle.Box().Place(anchor::kRight, {-kRowInset, 0}, parts.toggle.Box().Size());
   parts.toggle.onChanged.Connect(view, [&view, onChanged](bool) { (view.*onChanged)(); });
@@ -69,9 +69,12 @@ void AddLinkRows(SceneObject& list, UISettings& view) {
   const Links links = Links::Load();
   view.privacyLink = links.privacyPolicy;
   view.termsOfUseLink = links.termsOfUse;
-  if (!links.playStore.empty()) AddRowButton(list, "Rate us", "star", view, &UISettings::ButtonRateUs_OnClick);
-  if (!links.privacyPolicy.empty()) AddRowButton(list, "Privacy policy", "shield", view, &UISettings::LinkPrivacy);
-  if (!links.termsOfUse.empty()) AddRowButton(list, "Terms of use", "info", view, &UISettings::LinkTermsOfUse);
+  if (!links.playStore.empty())
+    AddRowButton(list, "Rate us", "star", view, &UISettings::ButtonRateUs_OnClick);
+  if (!links.privacyPolicy.empty())
+    AddRowButton(list, "Privacy policy", "shield", view, &UISettings::LinkPrivacy);
+  if (!links.termsOfUse.empty())
+    AddRowButton(list, "Terms of use", "info", view, &UISettings::LinkTermsOfUse);
 }
 
 void AddLanguagePanel(SceneObject& root, UISettings& view) {
@@ -90,7 +93,9 @@ void AddLanguagePanel(SceneObject& root, UISettings& view) {
     Button& button = kit::BlankButton(grid.Object(), name, kCellSize, kit::kMist, 36);
     SceneObject& face = kit::FaceOf(button).Object();
     AddFlag(face, name, anchor::kLeft, 26);
-    kit::Align(kit::Value(face, language.ownName, 42), HorizontalAlign::Left).Box().Stretch({.left = 132, .right = 16});
+    kit::Align(kit::Value(face, language.ownName, 42), HorizontalAlign::Left)
+        .Box()
+        .Stretch({.left = 132, .right = 16});
     button.onClick.Connect(view, [&view, name] { view.OnClick_btnLanguagePick(name); });
   }
   kit::CloseButton(card).onClick.Connect(view, &UISettings::Panel_Language_Hide);
