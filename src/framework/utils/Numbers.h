@@ -12,3 +12,4 @@ constexpr int ClampToInt(std::int64_t value) {
 }
 
 constexpr int SaturatingAdd(int left, int right) { return ClampToInt(std::int64_t(left) + right); }
+constexpr void CountUp(int& counter) { counter = SaturatingAdd(counter, 1); }

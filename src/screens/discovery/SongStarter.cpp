@@ -7,6 +7,7 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/startup/GSystem.h"
 #include "framework/utils/Development.h"
+#include "framework/utils/Numbers.h"
 #include "gameplay/level/UnlockType.h"
 #include "gameplay/play/GamePlayConstant.h"
 #include "screens/core/UIDialogPopup.h"
@@ -123,10 +124,10 @@ Routine SongStarter::StartSong(SongRecord song, SongStartPlacement placement) {
     GSystem::instance()->SaveUserData();
   }
   GamePlayConstant::Instance()->songStartPlacementCur = placement;
-  ++profile.numSessionToOpenSuggestPopup;
+  CountUp(profile.numSessionToOpenSuggestPopup);
   ReportStart(*song, placement);
   GUIManager::instance()->ShowGUI(GUIName::GUI_UILoadingHandler);
-  if (!std::exchange(profile.isAdSongClick, false)) ++profile.consecutiveSongCountWithoutAds;
+  if (!std::exchange(profile.isAdSongClick, false)) CountUp(profile.consecutiveSongCountWithoutAds);
 
   GSystem::instance()->sessionSongData = song;
   profile.curSessionData = std::make_shared<SessionData>();

@@ -3,6 +3,7 @@
 #include "engine/device/Device.h"
 #include "engine/device/Host.h"
 #include "framework/startup/GSystem.h"
+#include "framework/utils/Numbers.h"
 #include "profile/social/SocialNetworkManager.h"
 #include "services/abtest/ABTestManagerBase.h"
 #include "services/analytics/AnalyticService.h"
@@ -48,7 +49,7 @@ void GameAnalyticEvents::LogSumAdsEvent() {
   if (profile.isSumAdEventFired || Time::LocalNow() - firstOpen < kAdSummaryDelay) return;
 
   profile.isSumAdEventFired = true;
-  const std::string eventName = C::GetSumAdEventName(profile.sumRV + profile.sumIs);
+  const std::string eventName = C::GetSumAdEventName(SaturatingAdd(profile.sumRV, profile.sumIs));
   if (!eventName.empty()) {
     SendToCloudAndAttribution(eventName, {{C::KEY_SUM_RV, profile.sumRV}, {C::KEY_SUM_IS, profile.sumIs}});
   }
