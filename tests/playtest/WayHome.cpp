@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kMostSteps = 300;
 constexpr double kPauseSeconds = 0.25;
-constexpr const char* kWaysOut[] = {"Home", "Close", "OK", "Cancel", "Pause", "Continue"};
+constexpr const char* kWaysOut[] = {"Home", "Close", "OK", "Cancel", "Pause", "Continue", "LOCAL"};
 constexpr const char* kMenuButtons[] = {"Start", "Songs", "Animals", "Settings", "Discovery"};
 
 void Pause(Playtest& playtest) {
