@@ -8,13 +8,22 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UiProbe.h"
+#include "framework/gui/GUIName.h"
 #include "playtest/Fingers.h"
 #include "playtest/Playtest.h"
 #include "playtest/WayHome.h"
 
 namespace {
+
 constexpr int kActionsPerWayHome = 150;
+/// Seconds; enough for a screen to fade.
+constexpr double kLongestCover = 1;
+
+bool CoversTheField(const JsonValue& screen) {
+  return screen != GUIName::GUI_UIMainGameHandler && screen != GUIName::GUI_UIToastHandler;
 }
+
+}  // namespace
 
 void Monkey::Play(long actions) {
   for (long action = 1; action <= actions; ++action) {
@@ -58,6 +67,18 @@ void Monkey::Check() {
   }
   const JsonValue screens = playtest_.Read("screens");
   for (const JsonValue& screen : screens.Items()) ++screenVisits_[screen.Text()];
+
+  // Ads and the sign-in sheet have no screen number, but they have a way out.
+  const bool isPlayedBlind = playtest_.Read("player") == "Started" &&
+                             (std::ranges::any_of(screens.Items(), CoversTheField) ||
+                              ui_probe::TouchPoint("Close") || ui_probe::TouchPoint("Cancel"));
+  if (!isPlayedBlind) {
+    coveredSince_.reset();
+  } else if (!coveredSince_) {
+    coveredSince_ = Time::RealNow();
+  } else if (Time::RealNow() - *coveredSince_ > kLongestCover) {
+    throw PlaytestFailure("a run goes on behind another screen: " + playtest_.State().Text());
+  }
 }
 
 Vec2 Monkey::Anywhere() {

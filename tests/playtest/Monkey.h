@@ -15,8 +15,8 @@ class Monkey {
  public:
   explicit Monkey(Playtest& playtest) : playtest_(playtest) {}
 
-  /// Ends on the menu. Throws PlaytestFailure at a negative balance, an exception, or a place from which the
-  /// menu cannot be reached.
+  /// Ends on the menu. Throws PlaytestFailure at a negative balance, an exception, a run that goes on behind
+  /// another screen, or a place from which the menu cannot be reached.
   void Play(long actions);
   /// How many actions ended on each screen, and how often each button was pressed.
   JsonValue Visits() const;
@@ -42,5 +42,6 @@ class Monkey {
 
   Playtest& playtest_;
   Dice dice_;
+  std::optional<double> coveredSince_;
   std::map<std::string, int> screenVisits_, presses_;
 };
