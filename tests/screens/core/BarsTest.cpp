@@ -128,3 +128,18 @@ TEST_F(BarsTest, TheLoginButtonShowsThePlayersPictureUntilTheySignOutAndIsAbsent
   LaunchGame();
   EXPECT_FALSE(HasButton("Login"));
 }
+
+TEST_F(BarsTest, OnlyADeveloperHasTheTriggerWhichCountsQuickTaps) {
+  constexpr int kCheat = GUIName::GUI_UICheatHandler;
+  LaunchGame();
+  EXPECT_FALSE(HasButton("Cheat"));
+
+  WriteAsset("settings/developer.json", R"({"console": true})");
+  LaunchGame();
+  auto& handlers = GUIManager::instance()->listHandler;
+  if (!handlers[kCheat]) handlers[kCheat] = handlers[GUIName::GUI_UINoAdsHandler];
+  Play("wait 1\ntap Cheat\ntap Cheat\ntap Cheat\nwait 1.1\ntap Cheat\ntap Cheat\ntap Cheat\nwait 0.3");
+  EXPECT_FALSE(Shows(kCheat));
+  Play("tap Cheat\nwait 0.3");
+  EXPECT_TRUE(Shows(kCheat));
+}
