@@ -14,8 +14,16 @@ bool IsSongOfferDue() {
   return SongsWaitingForVideo(count).size() == count;
 }
 
-void OpenOneOffer() {
-  if (IsSongOfferDue()) return GUIManager::instance()->ShowGUI(GUIName::GUI_UISongOfferHandler);
+bool IsOpen(int screen) {
+  const GUIHandlerBase* handler = GUIManager::instance()->GetHandler(screen);
+  return handler && (handler->status == GUIStatus::Showing || handler->IsShowed());
+}
+
+// By the end of the frame, every other popup that answers the return has opened.
+Routine OfferSongsUnlessBusy() {
+  co_await EndOfFrame();
+  if (IsOpen(GUIName::GUI_UIBladeOfferHandler) || IsOpen(GUIName::GUI_UIRatingHandler)) co_return;
+  if (IsSongOfferDue()) GUIManager::instance()->ShowGUI(GUIName::GUI_UISongOfferHandler);
 }
 
 }  // namespace
@@ -25,6 +33,6 @@ void AfterRunOffers::OnCreate() {
   levels.gameplay->onRunEnded.Connect(
       *this, [this](const LevelAsset&, const Gameplay::Run&) { hasRunEnded_ = true; });
   levels.onBackToHome.Connect(*this, [this] {
-    if (std::exchange(hasRunEnded_, false)) OpenOneOffer();
+    if (std::exchange(hasRunEnded_, false)) StartRoutine(OfferSongsUnlessBusy());
   });
 }

@@ -1,4 +1,5 @@
-// Opens at most one offer when the menu comes back after a finished run.
+// Opens the song offer when the menu comes back after a finished run. When another popup opens then, the
+// offer waits for a later run.
 #pragma once
 
 #include "engine/scene/Component.h"

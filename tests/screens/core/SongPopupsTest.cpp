@@ -56,6 +56,13 @@ TEST_F(SongPopupsTest, TheOfferOpensOnceAfterAFinishedRunAndNotForOptionOff) {
   LaunchWithOption(Option::ONE_SONG);
   Play("tap Start\nwait 2.5\ntap Pause\nwait 0.3\ntap Home\nwait 0.5");
   EXPECT_FALSE(Shows(kOffer));
+
+  Levels().onBackToHome.Connect(*this, [] { GUIManager::instance()->ShowGUI(GUIName::GUI_UIRatingHandler); });
+  LoseARun();
+  EXPECT_FALSE(Shows(kOffer));
+
+  LaunchWithOption(Option::ONE_SONG);
+  Profile().sessionCount = 1;  // too early for a blade offer
   LoseARun();
   EXPECT_EQ(playtest->Read("screens").Text(), "[1,20,24]");
   Play("tap No thanks");
