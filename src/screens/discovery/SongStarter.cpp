@@ -1,6 +1,5 @@
 #include "screens/discovery/SongStarter.h"
 
-#include "catalogue/tools/ContentToolManager.h"
 #include "engine/core/EnumName.h"
 #include "engine/device/Device.h"
 #include "framework/gui/GUIManager.h"
@@ -11,6 +10,7 @@
 #include "gameplay/level/UnlockType.h"
 #include "gameplay/play/GamePlayConstant.h"
 #include "screens/core/UIDialogPopup.h"
+#include "services/ads/AdHelper.h"
 #include "services/analytics/AnalyticService.h"
 #include "services/analytics/GameAnalyticEvents.h"
 
@@ -60,6 +60,11 @@ bool SongStarter::IsPlayable(const SongDataData& song) {
   return UnlockType(song.unlockType) == UnlockType::FREE || Profile().IsSongUnlocked(song.ID);
 }
 
+bool SongStarter::IsBusy() const {
+  const AdHelper* ads = AdHelper::Instance();
+  return starting_.IsRunning() || video_.IsWaiting() || (ads && ads->IsRewardVideoOpen());
+}
+
 void SongStarter::Choose(SongRecord song, SongStartPlacement placement) {
   if (IsPlayable(*song)) {
     Start(song, placement);
@@ -92,25 +97,23 @@ void SongStarter::UnlockWithVideo(SongRecord song, SongStartPlacement placement)
   if (Device::Current().reachability == Reachability::None) {
     return UIDialogPopup::Tell("Error_Check_internet_connection", "Error. Check internet connection!.");
   }
-  awaitingVideo_ = StartRoutine(AwaitVideo(song, placement));
-}
-
-Routine SongStarter::AwaitVideo(SongRecord song, SongStartPlacement placement) {
-  co_await Seconds(kVideoDelay);
-  if (ContentToolManager::IsToolEnabled()) OnCompleteVideoAds(song, placement);
+  video_.Start(*this, {.onWatched = Bind(*this, [=, this] { OnCompleteVideoAds(song, placement); }),
+                       .onFailed = [] { Development::Log("Ads reward failed"); },
+                       .delay = kVideoDelay});
 }
 
 void SongStarter::OnCompleteVideoAds(SongRecord song, SongStartPlacement placement) {
   Development::Log("Ads reward success");
   UserData& profile = Profile();
   profile.UnlockSong(song->ID);
-  ++profile.sumRV;
-  GameAnalyticEvents::LogSumAdsEvent();
+  VideoWait::CountWatchedVideo();
   profile.isAdSongClick = true;
   profile.consecutiveSongCountWithoutAds = 0;
   GSystem::instance()->SaveUserData();
   profile.numSessionToOpenSuggestPopup = 0;
-  if (!starting_.IsRunning()) starting_ = StartRoutine(StartSong(song, placement));
+  // A video that opens after its time-out may find the player in another song.
+  const bool isBrowsing = GUIManager::instance()->IsShowed(GUIName::GUI_UIDiscoveryHandler);
+  if (isBrowsing && !starting_.IsRunning()) starting_ = StartRoutine(StartSong(song, placement));
 }
 
 void SongStarter::Start(SongRecord song, SongStartPlacement placement) {

@@ -5,6 +5,7 @@
 #include "framework/startup/Singletons.h"
 #include "screens/discovery/SongQueries.h"
 #include "screens/discovery/SongStartPlacement.h"
+#include "services/ads/VideoWait.h"
 
 class SongStarter : public Quendral::Utils::SingletonMono<SongStarter> {
  public:
@@ -20,14 +21,14 @@ class SongStarter : public Quendral::Utils::SingletonMono<SongStarter> {
   /// Has no lock test. Ends with the load of the scene "MainGame".
   void Start(SongRecord song, SongStartPlacement placement);
 
-  bool IsBusy() const { return starting_.IsRunning() || awaitingVideo_.IsRunning(); }
+  bool IsBusy() const;
 
  private:
-  Routine AwaitVideo(SongRecord song, SongStartPlacement placement);
   void OnCompleteVideoAds(SongRecord song, SongStartPlacement placement);
   Routine StartAfterPurchase(SongRecord song, SongStartPlacement placement);
   Routine StartSong(SongRecord song, SongStartPlacement placement);
   Routine StartLevelDelay();
 
-  RoutineHandle starting_, awaitingVideo_;
+  RoutineHandle starting_;
+  VideoWait video_;
 };

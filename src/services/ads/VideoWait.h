@@ -26,6 +26,7 @@ class VideoWait {
   /// has already asked for goes on.
   void Start(Component& owner, VideoOffer offer);
   void Stop() const { running_.Stop(); }
+  bool IsWaiting() const { return running_.IsRunning(); }
 
   /// Adds a watched video to the profile's sum and runs the summed-ads report. The caller saves.
   static void CountWatchedVideo();
