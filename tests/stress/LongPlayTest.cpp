@@ -4,6 +4,7 @@
 #include <sanitizer/allocator_interface.h>
 
 #include "engine/core/JsonValue.h"
+#include "engine/core/ListenerCensus.h"
 #include "engine/core/Time.h"
 #include "engine/motion/TweenRunner.h"
 #include "engine/render/Material.h"
@@ -27,6 +28,7 @@ struct Census {
   std::size_t objects = Scene::Current().ObjectCount();
   std::size_t tweens = TweenRunner::Current().Count();
   std::size_t routines = RoutineRunner::Current().Count();
+  std::size_t listeners = LiveListenerCount();
   int materials = Material::LiveCount();
   std::int64_t heapBytes = HeapBytes();
 };
@@ -40,12 +42,12 @@ class LongPlayTest : public GameTest {
       Play(fmt::format("song {}\ntap Start", song));
       PlayToResult();
     }
-    // Twice, because the list opens at the song that was played last, and then needs more cells.
-    for (int time = 0; time < 2; ++time) {
-      Play("tap Discovery\nwait 1\ntap All songs\nwait 1\ntap Mirrorball Moon");
-      PlayToResult();
-    }
-    for (const char* button : {"Songs", "Animals", "Discovery"}) {
+    Play("tap Discovery\nwait 1\ntap Mirrorball Moon");
+    PlayToResult();
+    Play("tap Discovery\nwait 1\ntap All songs\nwait 1");
+    LookAndLeave();
+    for (const char* button :
+         {"Songs", "Animals", "Shop", "Loadout", "Diamonds", "Video", "Leaderboard", "Settings"}) {
       Play(fmt::format("tap {}\nwait 1", button));
       LookAndLeave();
     }
@@ -57,8 +59,9 @@ class LongPlayTest : public GameTest {
     // The graphics driver holds on to the memory of its last few frames, so those are always the same.
     for (int frame = 0; frame < 4; ++frame) EXPECT_TRUE(Renderer::Current().Draw());
     const Census census;
-    fmt::print("{:5.0f} s: {} objects, {} tweens, {} routines, {} materials, {} kB\n", Time::RealNow(),
-               census.objects, census.tweens, census.routines, census.materials, census.heapBytes >> 10);
+    fmt::print("{:5.0f} s: {} objects, {} tweens, {} routines, {} listeners, {} materials, {} kB\n",
+               Time::RealNow(), census.objects, census.tweens, census.routines, census.listeners,
+               census.materials, census.heapBytes >> 10);
     return census;
   }
 
@@ -91,6 +94,7 @@ TEST_F(LongPlayTest, MemoryAndCountsAreFlatAfterTheFirstRound) {
     EXPECT_LE(now.objects, first.objects);
     EXPECT_LE(now.tweens, first.tweens);
     EXPECT_LE(now.routines, first.routines);
+    EXPECT_LE(now.listeners, first.listeners);
     EXPECT_LE(now.materials, first.materials);
     EXPECT_LE(now.heapBytes, first.heapBytes + kHeapSlack);
   }

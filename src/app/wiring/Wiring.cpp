@@ -1,5 +1,6 @@
 #include "app/wiring/Wiring.h"
 
+#include "app/wiring/AdsPauseTheRun.h"
 #include "app/wiring/AfterRunOffers.h"
 #include "app/wiring/MenuFrame.h"
 #include "app/wiring/PlayerSwitches.h"
@@ -17,4 +18,5 @@ void BuildWiring(Scene& scene) {
   wiring.Add<AfterRunOffers>();
   wiring.Add<SharedSongUnlocks>();
   wiring.Add<StageDirector>();
+  wiring.Add<AdsPauseTheRun>();
 }

@@ -1,0 +1,22 @@
+#include "app/wiring/AdsPauseTheRun.h"
+
+#include "gameplay/level/LevelManager.h"
+#include "gameplay/play/Gameplay.h"
+#include "sdk/Sdk.h"
+#include "sdk/ads/AdMediation.h"
+
+void AdsPauseTheRun::OnCreate() {
+  const auto follow = [this](auto& reports, bool& isUp) {
+    reports.opened.Connect(*this, [&isUp] { isUp = true; });
+    reports.closed.Connect(*this, [&isUp] { isUp = false; });
+    reports.showFailed.Connect(*this, [&isUp](const AdError&) { isUp = false; });
+  };
+  AdMediation& ads = Sdk::Get<AdMediation>();
+  follow(ads.video, isVideoUp_);
+  follow(ads.interstitial, isInterstitialUp_);
+}
+
+// In every frame, because a song that was loading may also start behind the ad.
+void AdsPauseTheRun::OnFrame() {
+  if (isVideoUp_ || isInterstitialUp_) LevelManager::Instance()->gameplay->OnPause(true);
+}
