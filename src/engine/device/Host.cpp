@@ -80,6 +80,14 @@ std::string NewGuid() {
   return guid;
 }
 
+Result<std::filesystem::path> SharedStorageFolder() {
+  const auto folder = std::filesystem::absolute(Device::Current().DataFolder() / "storage");
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) return Failure{error.message()};
+  return folder;
+}
+
 std::string Name() {
   std::array<char, HOST_NAME_MAX + 1> name{};
   gethostname(name.data(), HOST_NAME_MAX);

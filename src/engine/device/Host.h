@@ -1,9 +1,12 @@
 // What the machine itself can tell and do: its language, its names, its browser.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/core/Result.h"
 
 namespace Host {
 
@@ -18,6 +21,9 @@ std::string UniqueIdentifier();
 std::string AdvertisingIdentifier();
 /// "xxxxxxxx-xxxx-4xxx-xxxx-xxxxxxxxxxxx". It leaves the game's random source alone.
 std::string NewGuid();
+
+/// Stands in for the storage that a phone shares between its applications; made when first asked for.
+Result<std::filesystem::path> SharedStorageFolder();
 
 std::string Name();
 /// The dotted IPv4 addresses of the machine's adapters, loopback last.
