@@ -48,6 +48,7 @@ TEST_F(EveryScreenTest, EveryLabelAndEveryBioHasARow) {
     const std::string& bio = pair.value.m_Bio;
     ids.insert({bio, bio.substr(0, bio.find(':'))});
   }
+  ids.erase("");  // labels that code writes
   EXPECT_GT(ids.size(), 100u);
   std::erase_if(ids, HasRow);
   EXPECT_THAT(ids, IsEmpty());
@@ -63,7 +64,8 @@ TEST_F(EveryScreenTest, EveryTextThatTheSourcesAskForHasARow) {
     for (const char* function : {"GetText(", "Tell("}) {
       for (auto at = source.find(function); at != source.npos; at = source.find(function, at + 1)) {
         const std::string text = source.substr(at, 200);
-        if (std::smatch match; std::regex_search(text, match, call)) ids.insert(Strings::Replace(match[1].str(), "\\n", "\n"));
+        if (std::smatch match; std::regex_search(text, match, call))
+          ids.insert(Strings::Replace(match[1].str(), "\\n", "\n"));
       }
     }
   }
@@ -87,7 +89,9 @@ TEST_P(EveryLanguageTest, NoLabelRunsOutOfItsBox) {
   GSystem::instance()->userData->language = language;
   LocalizeManager::RefeshAllText();
 
-  OnEachScreen([&](int screen) { EXPECT_THAT(ui_probe::OverflowingTexts(), IsEmpty()) << language << ", screen " << screen; });
+  OnEachScreen([&](int screen) {
+    EXPECT_THAT(ui_probe::OverflowingTexts(), IsEmpty()) << language << ", screen " << screen;
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(All, EveryLanguageTest, testing::Range<std::size_t>(0, std::size(kLanguages)));
