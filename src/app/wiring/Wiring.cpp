@@ -1,7 +1,7 @@
 #include "app/wiring/Wiring.h"
 
-#include "app/wiring/AdsPauseTheRun.h"
 #include "app/wiring/AfterRunOffers.h"
+#include "app/wiring/AutoPause.h"
 #include "app/wiring/MenuFrame.h"
 #include "app/wiring/PlayerSwitches.h"
 #include "app/wiring/RunRecorder.h"
@@ -18,5 +18,5 @@ void BuildWiring(Scene& scene) {
   wiring.Add<AfterRunOffers>();
   wiring.Add<SharedSongUnlocks>();
   wiring.Add<StageDirector>();
-  wiring.Add<AdsPauseTheRun>();
+  wiring.Add<AutoPause>();
 }

@@ -1,11 +1,21 @@
-#include "app/wiring/AdsPauseTheRun.h"
+#include "app/wiring/AutoPause.h"
 
+#include "framework/gui/GUIManager.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/play/Gameplay.h"
 #include "sdk/Sdk.h"
 #include "sdk/ads/AdMediation.h"
 
-void AdsPauseTheRun::OnCreate() {
+namespace {
+
+bool IsNoticeUp() {
+  const GUIManager& screens = *GUIManager::instance();
+  return screens.IsShowed(GUIName::GUI_UIDialogPopupHandler) || screens.IsShowed(GUIName::GUI_UINoAdsHandler);
+}
+
+}  // namespace
+
+void AutoPause::OnCreate() {
   const auto follow = [this](auto& reports, bool& isUp) {
     reports.opened.Connect(*this, [&isUp] { isUp = true; });
     reports.closed.Connect(*this, [&isUp] { isUp = false; });
@@ -16,7 +26,7 @@ void AdsPauseTheRun::OnCreate() {
   follow(ads.interstitial, isInterstitialUp_);
 }
 
-// In every frame, because a song that was loading may also start behind the ad.
-void AdsPauseTheRun::OnFrame() {
-  if (isVideoUp_ || isInterstitialUp_) LevelManager::Instance()->gameplay->OnPause(true);
+// In every frame, because a song that was loading may also start behind one.
+void AutoPause::OnFrame() {
+  if (isVideoUp_ || isInterstitialUp_ || IsNoticeUp()) LevelManager::Instance()->gameplay->OnPause(true);
 }

@@ -1,9 +1,10 @@
-// A full-screen ad may open long after it was asked for. A run never goes on behind it.
+// An ad, or the notice that something failed, may open long after it was asked for. A run never goes on
+// behind it.
 #pragma once
 
 #include "engine/scene/Component.h"
 
-class AdsPauseTheRun : public Component {
+class AutoPause : public Component {
  public:
   void OnCreate() override;
   void OnFrame() override;

@@ -1,9 +1,9 @@
 #include "support/game/LevelTest.h"
 #include "support/game/ScriptedAds.h"
 
-using AdsPauseTheRunTest = LevelTest;
+using AutoPauseTest = LevelTest;
 
-TEST_F(AdsPauseTheRunTest, ARunWaitsBehindAnAdWhicheverBeganFirst) {
+TEST_F(AutoPauseTest, ARunWaitsBehindAnAdOrANoticeWhicheverBeganFirst) {
   ScriptedAds* ads = nullptr;
   LaunchGame([&] { ads = &ScriptedAds::Install(); });
   ads->interstitial.opened.Raise();
@@ -15,4 +15,6 @@ TEST_F(AdsPauseTheRunTest, ARunWaitsBehindAnAdWhicheverBeganFirst) {
   Play("until player Paused 0.1");
   ads->FailVideo();
   Play("wait 0.5\ntap Resume\nwait 1\nuntil player Started 0");
+
+  Play("show 22\nuntil player Paused 0.1");
 }
