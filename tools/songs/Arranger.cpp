@@ -85,7 +85,9 @@ class Arranger {
   const Section& Current() const { return score_.sections[index_]; }
   int Bars() const { return static_cast<int>(Current().bars.size()); }
   int Beats() const { return Bars() * score_.beatsPerBar; }
-  double Force(double beat) const { return std::lerp(Current().forceFrom, Current().forceTo, beat / Beats()); }
+  double Force(double beat) const {
+    return std::lerp(Current().forceFrom, Current().forceTo, beat / Beats());
+  }
 
   double Seconds(double beat) const {
     const double eighths = (firstBeat_ + beat) * 2;
@@ -97,13 +99,15 @@ class Arranger {
   }
 
   const Chord& ChordAt(double beat) const {
-    if (beat >= Beats()) return score_.sections[std::min(index_ + 1, score_.sections.size() - 1)].bars.at(0).at(0);
+    if (beat >= Beats())
+      return score_.sections[std::min(index_ + 1, score_.sections.size() - 1)].bars.at(0).at(0);
     const double bars = beat / score_.beatsPerBar;
     const auto& chords = Current().bars[static_cast<size_t>(bars)];
     return chords[static_cast<size_t>((bars - std::floor(bars)) * chords.size())];
   }
 
-  void Sound(const std::string& name, double beat, double beats, int pitch, double velocity, double delay = 0) {
+  void Sound(const std::string& name, double beat, double beats, int pitch, double velocity,
+             double delay = 0) {
     const Track& track = Named(score_.tracks, name, "track");
     if (!track.isKit) pitch += Current().transpose + kOctave * track.octave;
     // No player strikes twice alike, and none strikes as hard off the beat.
@@ -112,13 +116,14 @@ class Arranger {
     velocity += static_cast<int>(random_() % (2 * kUnevenness + 1)) - kUnevenness;
     if (beat != std::floor(beat)) velocity -= kOffBeatDrop;
     const double length = (Seconds(beat + beats) - Seconds(beat)) * track.gate;
-    result_.tracks[name].push_back(
-        {Seconds(beat) + delay, std::max(length - delay, 0.03), pitch, std::clamp(static_cast<int>(velocity), 1, 127)});
+    result_.tracks[name].push_back({Seconds(beat) + delay, std::max(length - delay, 0.03), pitch,
+                                    std::clamp(static_cast<int>(velocity), 1, 127)});
   }
 
   const Tune& SectionTune(const std::string& name) const {
     const Tune& tune = Named(score_.tunes, name, "tune");
-    if (tune.bars != Bars()) throw std::runtime_error("tune '" + name + "' does not fit section " + Current().name);
+    if (tune.bars != Bars())
+      throw std::runtime_error("tune '" + name + "' does not fit section " + Current().name);
     return tune;
   }
 
@@ -132,8 +137,8 @@ class Arranger {
       }
       if (note.isOrnament) continue;
       const double start = Seconds(note.start);
-      result_.melody.push_back({start, Seconds(note.start + note.length) - start, note.pitch + Current().transpose,
-                                static_cast<int>(index_)});
+      result_.melody.push_back({start, Seconds(note.start + note.length) - start,
+                                note.pitch + Current().transpose, static_cast<int>(index_)});
     }
   }
 
@@ -153,7 +158,9 @@ class Arranger {
     const Track& track = score_.tracks.at(name);
     for (int bar = 0; bar < Bars(); ++bar) {
       const std::string& steps = pattern[bar % pattern.size()];
-      const auto beatOf = [&](size_t step) { return (bar + static_cast<double>(step) / steps.size()) * score_.beatsPerBar; };
+      const auto beatOf = [&](size_t step) {
+        return (bar + static_cast<double>(step) / steps.size()) * score_.beatsPerBar;
+      };
       char step = '.';
       for (size_t from = 0, to = 0; from < steps.size(); from = to) {
         // A hold ends where the chord changes, and is struck again there.

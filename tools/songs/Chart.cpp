@@ -24,7 +24,8 @@ Difficulty Rate(double notesPerSecond) {
   return notesPerSecond < 2.5 ? Difficulty::Medium : Difficulty::Hard;
 }
 
-// A long note lets go early enough for a jump. It ends just short of a whole segment, because the game rounds up.
+// A long note lets go early enough for a jump. It ends just short of a whole segment, because the game rounds
+// up.
 double Hold(const Score& score, const MelodyNote& note, double nextStart) {
   constexpr double kSlack = 0.01;
   if (note.length + kSlack < kHeldBeats * score.SecondsPerBeat()) return 0;
@@ -70,8 +71,8 @@ void AssignLanes(const Score& score, const std::vector<double>& ideal, Chart& ch
     next.fill(kForbidden);
     for (int lane = 0; lane < kLanes; ++lane) {
       for (int before = 0; before < kLanes; ++before) {
-        const double cost =
-            costs[before] + MoveCost(score, chart[i - 1], chart[i], lane - before) + std::pow(lane - ideal[i], 2);
+        const double cost = costs[before] + MoveCost(score, chart[i - 1], chart[i], lane - before) +
+                            std::pow(lane - ideal[i], 2);
         if (cost >= next[lane]) continue;
         next[lane] = cost;
         cameFrom[i][lane] = before;
@@ -94,7 +95,8 @@ Chart MakeChart(const Score& score, const std::vector<MelodyNote>& melody) {
   for (size_t i = 0; i + 1 < melody.size(); ++i) {
     const double nextStart = melody[i + 1].start;
     if (nextStart - melody[i].start < kShortestGap) {
-      throw std::runtime_error("the note at " + std::to_string(nextStart) + " s comes too soon: make one an ornament");
+      throw std::runtime_error("the note at " + std::to_string(nextStart) +
+                               " s comes too soon: make one an ornament");
     }
     chart.push_back({melody[i].start, Hold(score, melody[i], nextStart), melody[i].pitch});
   }
@@ -103,7 +105,8 @@ Chart MakeChart(const Score& score, const std::vector<MelodyNote>& melody) {
   AssignLanes(score, IdealLanes(melody), chart);
 
   if (Rate(NotesPerSecond(chart)) != score.difficulty) {
-    throw std::runtime_error(std::to_string(NotesPerSecond(chart)) + " notes per second do not fit the difficulty");
+    throw std::runtime_error(std::to_string(NotesPerSecond(chart)) +
+                             " notes per second do not fit the difficulty");
   }
   return chart;
 }
@@ -112,7 +115,8 @@ double NotesPerSecond(const Chart& chart) { return chart.size() / (chart.back().
 
 int CountSegments(const Chart& chart) {
   int count = 0;
-  for (const ChartNote& note : chart) count += std::max(1, static_cast<int>(std::ceil(note.hold / kSegmentSeconds)));
+  for (const ChartNote& note : chart)
+    count += std::max(1, static_cast<int>(std::ceil(note.hold / kSegmentSeconds)));
   return count;
 }
 

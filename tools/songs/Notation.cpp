@@ -6,19 +6,20 @@
 namespace songs {
 namespace {
 
-const std::map<std::string, int> kLetters = {{"C", 0}, {"D", 2}, {"E", 4}, {"F", 5}, {"G", 7}, {"A", 9}, {"B", 11}};
+const std::map<std::string, int> kLetters = {{"C", 0}, {"D", 2}, {"E", 4}, {"F", 5},
+                                             {"G", 7}, {"A", 9}, {"B", 11}};
 
 const std::map<std::string, std::vector<int>> kQualities = {
-    {"", {0, 4, 7}},           {"m", {0, 3, 7}},         {"dim", {0, 3, 6}},          {"sus", {0, 5, 7}},
-    {"6", {0, 4, 7, 9}},       {"m6", {0, 3, 7, 9}},     {"7", {0, 4, 7, 10}},        {"m7", {0, 3, 7, 10}},
-    {"maj7", {0, 4, 7, 11}},   {"7sus", {0, 5, 7, 10}},  {"9", {0, 4, 7, 10, 14}},    {"m9", {0, 3, 7, 10, 14}},
+    {"", {0, 4, 7}},         {"m", {0, 3, 7}},        {"dim", {0, 3, 6}},       {"sus", {0, 5, 7}},
+    {"6", {0, 4, 7, 9}},     {"m6", {0, 3, 7, 9}},    {"7", {0, 4, 7, 10}},     {"m7", {0, 3, 7, 10}},
+    {"maj7", {0, 4, 7, 11}}, {"7sus", {0, 5, 7, 10}}, {"9", {0, 4, 7, 10, 14}}, {"m9", {0, 3, 7, 10, 14}},
 };
 
 const std::map<std::string, int> kDrums = {
-    {"kick", 36},   {"stick", 37},  {"snare", 38},      {"clap", 39},    {"snap", 40},     {"floor", 43},
-    {"hat", 42},    {"pedal", 44},  {"open", 46},       {"lowtom", 45},  {"tom", 48},      {"crash", 49},
-    {"ride", 51},   {"tamb", 54},   {"cowbell", 56},    {"bongo", 60},   {"conga", 63},    {"tumba", 64},
-    {"timbale", 65}, {"shaker", 70}, {"clave", 75},     {"block", 76},   {"triangle", 81}, {"sleigh", 83},
+    {"kick", 36},    {"stick", 37},  {"snare", 38},   {"clap", 39},   {"snap", 40},     {"floor", 43},
+    {"hat", 42},     {"pedal", 44},  {"open", 46},    {"lowtom", 45}, {"tom", 48},      {"crash", 49},
+    {"ride", 51},    {"tamb", 54},   {"cowbell", 56}, {"bongo", 60},  {"conga", 63},    {"tumba", 64},
+    {"timbale", 65}, {"shaker", 70}, {"clave", 75},   {"block", 76},  {"triangle", 81}, {"sleigh", 83},
 };
 
 // Takes a letter and its sharp or flat off the front of the text.
@@ -67,7 +68,8 @@ Steps ParseSteps(const std::string& text) {
   // A miscounted bar would still play, as a strange tuplet.
   constexpr size_t kFinestGrid = 96;
   const auto isOnGrid = [](const std::string& bar) { return kFinestGrid % bar.size() == 0; };
-  if (bars.empty() || !std::ranges::all_of(bars, isOnGrid)) throw std::runtime_error("odd step count in " + text);
+  if (bars.empty() || !std::ranges::all_of(bars, isOnGrid))
+    throw std::runtime_error("odd step count in " + text);
   return bars;
 }
 
@@ -77,7 +79,8 @@ void AppendBars(Tune& tune, const std::vector<std::string>& words, int beatsPerB
   const auto closeBar = [&] {
     ++tune.bars;
     if (filled != beatsPerBar * ticksPerBeat) {
-      throw std::runtime_error("bar " + std::to_string(tune.bars) + " has " + std::to_string(filled) + " ticks");
+      throw std::runtime_error("bar " + std::to_string(tune.bars) + " has " + std::to_string(filled) +
+                               " ticks");
     }
     filled = 0;
   };

@@ -13,15 +13,15 @@ enum class Difficulty { Easy = 1, Medium = 2, Hard = 3 };
 struct Track {
   int program = 0;
   bool isKit = false;
-  double level = 0;   // loudness in LU against the other tracks
-  double pan = 0;     // -1 left to 1 right
+  double level = 0;  // loudness in LU against the other tracks
+  double pan = 0;    // -1 left to 1 right
   double reverb = 0.3;
   double echo = 0;
-  double pump = 0;    // how far the track ducks on every beat
-  double cut = 0;     // hertz below which the track is thinned out
-  double gate = 0.92; // the part of its written length for which a note sounds
-  double strum = 0;   // seconds between the notes of a chord
-  int low = 55;       // the lowest pitch of its chords and roots
+  double pump = 0;     // how far the track ducks on every beat
+  double cut = 0;      // hertz below which the track is thinned out
+  double gate = 0.92;  // the part of its written length for which a note sounds
+  double strum = 0;    // seconds between the notes of a chord
+  int low = 55;        // the lowest pitch of its chords and roots
   int octave = 0;
 };
 

@@ -13,7 +13,7 @@ using Words = std::vector<std::string>;
 const std::map<std::string, std::string Score::*> kTexts = {
     {"title", &Score::title}, {"band", &Score::band}, {"genre", &Score::genre}};
 const std::map<std::string, int Score::*> kNumbers = {
-    {"tempo", &Score::tempo}, {"beats", &Score::beatsPerBar},  {"ticks", &Score::ticksPerBeat},
+    {"tempo", &Score::tempo}, {"beats", &Score::beatsPerBar}, {"ticks", &Score::ticksPerBeat},
     {"coins", &Score::coins}, {"diamonds", &Score::diamonds}, {"reach", &Score::reach}};
 const std::map<std::string, Difficulty> kDifficulties = {
     {"easy", Difficulty::Easy}, {"medium", Difficulty::Medium}, {"hard", Difficulty::Hard}};
@@ -21,7 +21,9 @@ const std::map<std::string, double Track::*> kTrackAmounts = {
     {"level", &Track::level}, {"pan", &Track::pan}, {"reverb", &Track::reverb}, {"echo", &Track::echo},
     {"pump", &Track::pump},   {"cut", &Track::cut}, {"gate", &Track::gate},     {"strum", &Track::strum}};
 
-Words After(const Words& words, size_t count) { return {words.begin() + std::min(count, words.size()), words.end()}; }
+Words After(const Words& words, size_t count) {
+  return {words.begin() + std::min(count, words.size()), words.end()};
+}
 
 std::string Join(const Words& words) {
   std::string text;

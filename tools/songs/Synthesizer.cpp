@@ -48,14 +48,15 @@ void Configure(fluid_settings_t* settings) {
 
 Audio Synthesize(const Track& track, const std::vector<PlayedNote>& notes, double seconds) {
   const std::unique_ptr<fluid_settings_t, decltype(&delete_fluid_settings)> settings(new_fluid_settings(),
-                                                                                    delete_fluid_settings);
+                                                                                     delete_fluid_settings);
   Configure(settings.get());
   const std::unique_ptr<fluid_synth_t, decltype(&delete_fluid_synth)> owner(new_fluid_synth(settings.get()),
-                                                                           delete_fluid_synth);
+                                                                            delete_fluid_synth);
   fluid_synth_t* synth = owner.get();
   const int font = fluid_synth_sfload(synth, SOUND_FONT, 0);
   if (font == FLUID_FAILED) throw std::runtime_error("cannot load " SOUND_FONT);
-  if (fluid_synth_program_select(synth, kChannel, font, track.isKit ? kKitBank : 0, track.program) == FLUID_FAILED) {
+  if (fluid_synth_program_select(synth, kChannel, font, track.isKit ? kKitBank : 0, track.program) ==
+      FLUID_FAILED) {
     throw std::runtime_error("the sound font has no program " + std::to_string(track.program));
   }
   fluid_synth_set_interp_method(synth, kChannel, FLUID_INTERP_HIGHEST);

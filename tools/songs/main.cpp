@@ -29,9 +29,9 @@ void Render(const Score& score, const fs::path& assets) {
     WriteLevel(assets, score, chart);
 
     const Audio encoded = ReadOgg(assets / MusicPath(score));
-    std::printf("%2d %-18s %5.1f s  %3zu notes  %.2f per s  %3d segments  %.1f LUFS  peak %.1f dB\n", score.id,
-                score.title.c_str(), performance.seconds, chart.size(), NotesPerSecond(chart), CountSegments(chart),
-                Loudness(encoded), TruePeak(encoded));
+    std::printf("%2d %-18s %5.1f s  %3zu notes  %.2f per s  %3d segments  %.1f LUFS  peak %.1f dB\n",
+                score.id, score.title.c_str(), performance.seconds, chart.size(), NotesPerSecond(chart),
+                CountSegments(chart), Loudness(encoded), TruePeak(encoded));
   } catch (const std::exception& error) {
     throw std::runtime_error(score.title + ": " + error.what());
   }
@@ -49,7 +49,8 @@ int main(int argc, char** argv) {
     std::set<int> chosen;
     for (int i = 3; i < argc; ++i) {
       const int id = std::stoi(argv[i]);
-      if (std::ranges::count(scores, id, &Score::id) == 0) throw std::runtime_error("no song " + std::to_string(id));
+      if (std::ranges::count(scores, id, &Score::id) == 0)
+        throw std::runtime_error("no song " + std::to_string(id));
       chosen.insert(id);
     }
     for (const Score& score : scores) {
