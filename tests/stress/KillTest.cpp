@@ -73,7 +73,8 @@ TEST_F(KillTest, PaymentAndPurchaseAreBothThereOrBothAbsent) {
     ASSERT_NO_FATAL_FAILURE(KillWhile(shop, Microseconds(chance() % kLongestDelay)));
 
     LaunchGame();
-    ASSERT_FALSE(log.Has("cannot be read") || log.Has("is damaged")) << "kill " << kill;
+    ASSERT_THAT(log.errors, Not(Contains(testing::ContainsRegex("cannot be read|is damaged"))))
+        << "kill " << kill;
     ASSERT_EQ(Shopper().Discrepancy(), "") << "kill " << kill;
     ++killsByOwned[Shopper().CountOwned()];
     log.lines.clear();
