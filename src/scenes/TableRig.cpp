@@ -11,6 +11,7 @@
 #include "gameplay/rules/AIParamCollection.h"
 #include "gameplay/rules/PatternTables.h"
 #include "gameplay/rules/StarConditionData.h"
+#include "profile/records/ShopCollection.h"
 
 using RUverevave::Config::ConfigData;
 
@@ -53,6 +54,7 @@ std::vector<ConfigData> ShippedTables() {
       ConfigData::Of<PatternData_MediumCollection>("PatternData_Medium");
   tables[ConfigName::CONFIG_PatternData_Hard] =
       ConfigData::Of<PatternData_HardCollection>("PatternData_Hard");
+  tables[ConfigName::CONFIG_Shop] = ConfigData::Of<ShopCollection>("Shop");
   tables[ConfigName::CONFIG_LocalizeData] = ConfigData::Of<LocalizeDataCollection>("Localize");
 
   tables.push_back(ConfigData::Of<GenresCollection>("Genres"));
