@@ -7,6 +7,7 @@
 #include "scenes/SoundRig.h"
 #include "scenes/SystemRig.h"
 #include "scenes/TableRig.h"
+#include "scenes/figure/FigureStudio.h"
 #include "scenes/playfield/PlayField.h"
 #include "scenes/screens/Screens.h"
 #include "scenes/stages/Stages.h"
@@ -22,6 +23,7 @@ void BuildMainScene(Scene& scene) {
   BuildScreens(scene);
   BuildPlayField(scene);
   BuildStages(scene);
+  BuildFigureStudio(scene);
 
   for (const auto& root : scene.Roots()) root->KeepAcrossScenes();
 }
