@@ -7,9 +7,7 @@
 #include "framework/config/ConfigManager.h"
 #include "framework/startup/GSystem.h"
 #include "framework/utils/MessageBus.h"
-#include "framework/utils/Numbers.h"
 #include "screens/core/UIDialogPopup.h"
-#include "services/analytics/GameAnalyticEvents.h"
 
 using Quendral::Utils::Message;
 using Quendral::Utils::MessageBus;
@@ -61,6 +59,13 @@ void EndPreview() {
   MessageBus::Annouce(Message(MessageBusType::CHANGE_WEAPON));
 }
 
+void OnItemsChanged(Tracked& owner, const std::function<void(const Message&)>& listener) {
+  for (const int type :
+       {MessageBusType::CHANGE_MC_SKIN, MessageBusType::CHANGE_WEAPON, MessageBusType::SHOP_BUY_SUCCESS}) {
+    MessageBus::Instance()->Subscribe(type, owner, listener);
+  }
+}
+
 void Equip(const ShopData& item) {
   if (IsBlade(item)) {
     Profile().SetEquip(item.Id, kUnchanged);
@@ -72,11 +77,6 @@ void Equip(const ShopData& item) {
 
 void StartBladeSessions(Id blade) {
   Profile().sessionBladeID = Format("{0},{1}", Profile().sessionCount, blade);
-}
-
-void CountRewardedVideo() {
-  Profile().sumRV = SaturatingAdd(Profile().sumRV, 1);
-  GameAnalyticEvents::LogSumAdsEvent();
 }
 
 void ReportFailedVideo() {

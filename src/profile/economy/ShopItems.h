@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/utils/MessageBus.h"
 #include "profile/records/ShopCollection.h"
 
 class Image;
@@ -30,13 +31,13 @@ bool IsEquipped(const ShopData& item);
 void Preview(const ShopData& item);
 /// Puts the equipped items back on the figure.
 void EndPreview();
+/// Calls the listener, for as long as its owner lasts, when an item is previewed, equipped or paid for.
+void OnItemsChanged(Tracked& owner, const std::function<void(const Quendral::Utils::Message&)>& listener);
 /// Does not save.
 void Equip(const ShopData& item);
 /// The blade offer counts sessions from now on, for as long as this blade stays equipped.
 void StartBladeSessions(Id blade);
 
-/// Counts a rewarded video that has paid out.
-void CountRewardedVideo();
 void ReportFailedVideo();
 
 /// Blades lean, unless their icons are drawn to stand upright.
