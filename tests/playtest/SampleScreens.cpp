@@ -18,6 +18,7 @@ ParseVumo::UserRawData SampleCloudCopy() {
 }
 
 }  // namespace
+#include "framework/startup/GSystem.h"
 
 GUIParams SampleParameters(int screen) {
   switch (screen) {
@@ -29,6 +30,9 @@ GUIParams SampleParameters(int screen) {
     case GUIName::GUI_UIDialogPopupHandler: return {LocalizeManager::GetText("No_ads_available_right_now")};
     case GUIName::GUI_UISongOfferHandler: return SongOfferSample();
     case GUIName::GUI_UISongModeSelectionHandler: return ModeSelectionSample();
+    case GUIName::GUI_UIBladeOfferHandler:
+      GSystem::instance()->userData->timeStampForBladeOffer = 0;  // an offer is long due
+      return {};
     default: return {};
   }
 }

@@ -5,6 +5,7 @@
 #include "app/wiring/MenuFrame.h"
 #include "app/wiring/PlayerSwitches.h"
 #include "app/wiring/RunRecorder.h"
+#include "app/wiring/RewardPrompts.h"
 #include "app/wiring/SharedSongUnlocks.h"
 #include "app/wiring/StageDirector.h"
 #include "engine/scene/Scene.h"
@@ -16,6 +17,7 @@ void BuildWiring(Scene& scene) {
   wiring.Add<PlayerSwitches>();
   wiring.Add<MenuFrame>();
   wiring.Add<AfterRunOffers>();
+  wiring.Add<RewardPrompts>();
   wiring.Add<SharedSongUnlocks>();
   wiring.Add<StageDirector>();
   wiring.Add<AutoPause>();

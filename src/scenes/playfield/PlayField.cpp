@@ -14,6 +14,7 @@
 #include "gameplay/play/Gameplay.h"
 #include "gameplay/play/PlatformController.h"
 #include "gameplay/play/Player.h"
+#include "profile/economy/UIShopAP.h"
 #include "scenes/playfield/CatchFeedback.h"
 #include "scenes/playfield/FieldFraming.h"
 #include "scenes/playfield/FieldLayout.h"
@@ -39,6 +40,7 @@ void AddShaking(SceneObject& mount, Gameplay& gameplay) {
   auto& clips = mount.Add<AnimationPlayer>();
   clips.AddClip(CameraShakeControl::kStartClip, entrance);
   clips.AddClip(CameraShakeControl::kShakeClip, shake);
+  clips.AddClip(UIShopAP::kCameraClip, entrance);
   mount.Add<CameraShakeControl>().anim = clips;
   gameplay.onLevelStarted.Connect(
       clips, [&clips](const LevelAsset&) { clips.Play(CameraShakeControl::kStartClip); });

@@ -2,7 +2,13 @@
 
 #include "profile/social/UILeaderboard.h"
 #include "profile/social/UILoginConflict.h"
+#include "profile/economy/UIBladeOffer.h"
+#include "profile/economy/UIDailyReward.h"
+#include "profile/economy/UIIAP.h"
+#include "profile/economy/UIShop.h"
+#include "profile/economy/UIShopAP.h"
 #include "scenes/screens/NoticeScreens.h"
+#include "scenes/screens/shop/ShopScreens.h"
 #include "scenes/screens/ScreenRegistry.h"
 #include "scenes/screens/discovery/DiscoveryScreens.h"
 #include "scenes/screens/menu/Bars.h"
@@ -67,6 +73,8 @@ void AddPages([[maybe_unused]] ScreenRegistry& screens) {
                                     {"UILeaderboard", BuildLeaderboardScreen}, {.order = 55});
   screens.Add<UISettingsHandler>(GUIName::GUI_UISettingsHandler, {"UISettings", BuildSettingsScreen},
                                  {.order = 56});
+  screens.Add<UIShopHandler>(GUIName::GUI_UIShopHandler, {"UIShop", BuildShopScreen}, {.order = 46});
+  screens.Add<UIShopAPHandler>(GUIName::GUI_UIShopAPHandler, {"UIShopAP", BuildLoadoutScreen}, {.order = 47});
   //
 }
 
@@ -85,6 +93,9 @@ void AddPopups([[maybe_unused]] ScreenRegistry& screens) {
                                       {"UILoginConflict", BuildLoginConflictScreen}, {.order = 77});
   screens.Add<UIForceUpdateHandler>(GUIName::GUI_UIForceUpdateHandler,
                                     {"UIForceUpdate", BuildForceUpdateScreen}, {.order = 79});
+  screens.Add<UIIAPHandler>(GUIName::GUI_UIIAPHandler, {"UIIAP", BuildFreeDiamondsScreen}, {.order = 66});
+  screens.Add<UIDailyRewardHandler>(GUIName::GUI_UIDailyRewardHandler, {"UIDailyReward", BuildDailyRewardScreen}, {.order = 67});
+  screens.Add<UIBladeOfferHandler>(GUIName::GUI_UIBladeOfferHandler, {"UIBladeOffer", BuildBladeOfferScreen}, {.order = 68});
   //
 }
 

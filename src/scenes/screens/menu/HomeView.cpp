@@ -4,6 +4,7 @@
 #include "framework/gui/GUIManager.h"
 #include "gameplay/level/LevelManager.h"
 #include "scenes/kit/Animal.h"
+#include "scenes/kit/DiamondCounter.h"
 #include "scenes/screens/menu/Bars.h"
 #include "scenes/screens/menu/MenuPieces.h"
 #include "scenes/screens/menu/MenuScreen.h"
@@ -29,7 +30,7 @@ void AddTopRow(SceneObject& area) {
 
   SceneObject& purse = kit::Row(row, 24);
   RectOf(purse).Place(anchor::kRight, {-kEdge, 0}, {});
-  kit::Counter(purse, "diamond");
+  kit::DiamondCounter(purse);
   CoinCounter(purse);
 }
 
