@@ -10,6 +10,7 @@
 #include "scenes/figure/FigureStudio.h"
 #include "scenes/playfield/PlayField.h"
 #include "scenes/screens/Screens.h"
+#include "scenes/ads/AdPlaceholders.h"
 #include "scenes/stages/Stages.h"
 
 void BuildMainScene(Scene& scene) {
@@ -21,6 +22,7 @@ void BuildMainScene(Scene& scene) {
   BuildDiscoveryServices(scene);
   BuildSocial(scene);
   BuildScreens(scene);
+  BuildAdPlaceholders(scene);
   BuildPlayField(scene);
   BuildStages(scene);
   BuildFigureStudio(scene);

@@ -1,6 +1,7 @@
 #include "playtest/SampleScreens.h"
 
 #include "framework/gui/GUIName.h"
+#include "gameplay/rules/StarConditionData.h"
 #include "framework/localization/LocalizeManager.h"
 #include "playtest/SongPopupSamples.h"
 #include "profile/social/CloudRecords.h"
@@ -33,6 +34,12 @@ GUIParams SampleParameters(int screen) {
     case GUIName::GUI_UIBladeOfferHandler:
       GSystem::instance()->userData->timeStampForBladeOffer = 0;  // an offer is long due
       return {};
+    case GUIName::GUI_UIContinueHandler: return {nullptr, 80};
+    case GUIName::GUI_UIContinue_NewStarConditionHandler:
+      return {nullptr, nullptr, std::vector<StarConditionData>{
+        {.desc = "Catch {0} notes in a row", .ActualAmount = 60, .Progress = 60, .IsCompleted = true},
+        {.desc = "Catch at least {0} notes", .ActualAmount = 150, .Progress = 112},
+        {.desc = "Finish the song", .ActualAmount = 1}}};
     default: return {};
   }
 }

@@ -36,6 +36,9 @@
 #include "screens/core/UITouchToContinue.h"
 #include "screens/discovery/UICategory.h"
 #include "screens/discovery/UIDiscovery.h"
+#include "scenes/screens/play/ReviveScreens.h"
+#include "screens/core/UIContinue.h"
+#include "screens/core/UIContinue_NewStarCondition.h"
 #include "screens/views/UIMainMenu.h"
 
 namespace {
@@ -99,6 +102,12 @@ void AddPopups([[maybe_unused]] ScreenRegistry& screens) {
   //
 }
 
+// Above the menus and pages, below the notices.
+void AddReviveScreens(ScreenRegistry& screens) {
+  screens.Add<UIContinueHandler>(GUIName::GUI_UIContinueHandler, {"UIContinue", BuildReviveScreen}, {.order = 77});
+  screens.Add<UIContinue_NewStarConditionHandler>(GUIName::GUI_UIContinue_NewStarConditionHandler, {"UIContinue_NewStarCondition", BuildStarReviveScreen}, {.order = 78});
+}
+
 // Orders from 80.
 void AddNotices(ScreenRegistry& screens) {
   screens.Add<UILoadingHandler>(GUIName::GUI_UILoadingHandler, {"UILoading", BuildLoadingScreen},
@@ -122,5 +131,6 @@ void BuildScreens(Scene& scene) {
   AddMenus(screens);
   AddPages(screens);
   AddPopups(screens);
+  AddReviveScreens(screens);
   AddNotices(screens);
 }

@@ -11,6 +11,7 @@
 #include "scenes/screens/menu/SeasonalDressing.h"
 #include "screens/views/MainMenuView.h"
 #include "screens/views/UIMainMenu.h"
+#include "screens/views/tm_UIAdsHandler.h"
 #include "screens/views/tm_UIView.h"
 
 namespace {
@@ -66,8 +67,9 @@ void AddSideButtons(SceneObject& stage) {
 
   SceneObject& right = side(anchor::kTopRight, -kEdge - 16);
   Button& video = kit::TileButton(right, "Video", "video", kit::kPurple, 136);
+  video.onClick.Connect(video.Object().Add<tm_UIAdsHandler>(), &tm_UIAdsHandler::OnAdsButton);
   Label& prize = kit::Badge(kit::FaceOf(video).Object(), "", kit::kYellow);
-  prize.SetText("+1000");
+  prize.SetText("+" + std::to_string(tm_UIAdsHandler::kCoins));
   kit::PillOf(prize).PlaceCenter(anchor::kTop, {0, 8}, {0, 46});
   Opens(kit::TileButton(right, "Diamonds", "diamonds", kit::kPurple, 136), GUIName::GUI_UIIAPHandler);
   Opens(kit::TileButton(right, "Daily", "gift", kit::kRed, 136), GUIName::GUI_UIDailyRewardHandler);

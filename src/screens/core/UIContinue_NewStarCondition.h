@@ -1,0 +1,20 @@
+// The revive screen that lists the song's star conditions. Parameter 2 is a std::vector<StarConditionData>.
+#pragma once
+
+#include "screens/core/ReviveScreen.h"
+
+class Image;
+class StarConditionGroup;
+
+class UIContinue_NewStarCondition : public ReviveScreen {
+ public:
+  std::vector<Ref<StarConditionGroup>> starConditionGroups;
+  Ref<Label> countdown;
+  Ref<Image> countdownCircle;
+
+ private:
+  void ShowProgress(const GUIParams& parameters) override;
+  void ShowTimeLeft(float share) override;
+};
+
+using UIContinue_NewStarConditionHandler = HandlerOf<UIContinue_NewStarCondition>;
