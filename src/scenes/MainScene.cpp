@@ -7,10 +7,10 @@
 #include "scenes/SoundRig.h"
 #include "scenes/SystemRig.h"
 #include "scenes/TableRig.h"
+#include "scenes/ads/AdPlaceholders.h"
 #include "scenes/figure/FigureStudio.h"
 #include "scenes/playfield/PlayField.h"
 #include "scenes/screens/Screens.h"
-#include "scenes/ads/AdPlaceholders.h"
 #include "scenes/stages/Stages.h"
 
 void BuildMainScene(Scene& scene) {

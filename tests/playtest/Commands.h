@@ -8,4 +8,5 @@ void AddTouchCommands(Playtest& playtest);
 void AddOutputCommands(Playtest& playtest);
 void AddScreenCommands(Playtest& playtest);
 void AddGameCommands(Playtest& playtest);
+void AddContentCommands(Playtest& playtest);
 void AddMonkeyCommand(Playtest& playtest);

@@ -40,6 +40,7 @@ Playtest::Playtest(std::ostream& output, int framesPerSecond)
   AddTouchCommands(*this);
   AddOutputCommands(*this);
   AddGameCommands(*this);
+  AddContentCommands(*this);
   AddMonkeyCommand(*this);
 }
 

@@ -1,8 +1,9 @@
 #include "playtest/SampleScreens.h"
 
 #include "framework/gui/GUIName.h"
-#include "gameplay/rules/StarConditionData.h"
 #include "framework/localization/LocalizeManager.h"
+#include "framework/startup/GSystem.h"
+#include "gameplay/rules/StarConditionData.h"
 #include "playtest/SongPopupSamples.h"
 #include "profile/social/CloudRecords.h"
 
@@ -19,7 +20,6 @@ ParseVumo::UserRawData SampleCloudCopy() {
 }
 
 }  // namespace
-#include "framework/startup/GSystem.h"
 
 GUIParams SampleParameters(int screen) {
   switch (screen) {
@@ -36,10 +36,12 @@ GUIParams SampleParameters(int screen) {
       return {};
     case GUIName::GUI_UIContinueHandler: return {nullptr, 80};
     case GUIName::GUI_UIContinue_NewStarConditionHandler:
-      return {nullptr, nullptr, std::vector<StarConditionData>{
-        {.desc = "Catch {0} notes in a row", .ActualAmount = 60, .Progress = 60, .IsCompleted = true},
-        {.desc = "Catch at least {0} notes", .ActualAmount = 150, .Progress = 112},
-        {.desc = "Finish the song", .ActualAmount = 1}}};
+      return {
+          nullptr, nullptr,
+          std::vector<StarConditionData>{
+              {.desc = "Catch {0} notes in a row", .ActualAmount = 60, .Progress = 60, .IsCompleted = true},
+              {.desc = "Catch at least {0} notes", .ActualAmount = 150, .Progress = 112},
+              {.desc = "Finish the song", .ActualAmount = 1}}};
     default: return {};
   }
 }

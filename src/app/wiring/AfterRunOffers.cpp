@@ -4,6 +4,7 @@
 #include "framework/startup/GSystem.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/play/Gameplay.h"
+#include "profile/economy/UIBladeOffer.h"
 #include "screens/core/UISongOffer.h"
 
 namespace {
@@ -20,10 +21,14 @@ bool IsOpen(int screen) {
 }
 
 // By the end of the frame, every other popup that answers the return has opened.
-Routine OfferSongsUnlessBusy() {
+Routine MakeOneOffer() {
   co_await EndOfFrame();
-  if (IsOpen(GUIName::GUI_UIBladeOfferHandler) || IsOpen(GUIName::GUI_UIRatingHandler)) co_return;
-  if (IsSongOfferDue()) GUIManager::instance()->ShowGUI(GUIName::GUI_UISongOfferHandler);
+  if (IsOpen(GUIName::GUI_UIRatingHandler)) co_return;
+  if (UIBladeOffer::HasOffer()) {
+    GUIManager::instance()->ShowGUI(GUIName::GUI_UIBladeOfferHandler);
+  } else if (IsSongOfferDue()) {
+    GUIManager::instance()->ShowGUI(GUIName::GUI_UISongOfferHandler);
+  }
 }
 
 }  // namespace
@@ -33,6 +38,6 @@ void AfterRunOffers::OnCreate() {
   levels.gameplay->onRunEnded.Connect(
       *this, [this](const LevelAsset&, const Gameplay::Run&) { hasRunEnded_ = true; });
   levels.onBackToHome.Connect(*this, [this] {
-    if (std::exchange(hasRunEnded_, false)) StartRoutine(OfferSongsUnlessBusy());
+    if (std::exchange(hasRunEnded_, false)) StartRoutine(MakeOneOffer());
   });
 }

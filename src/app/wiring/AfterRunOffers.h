@@ -1,5 +1,4 @@
-// Opens the song offer when the menu comes back after a finished run. When another popup opens then, the
-// offer waits for a later run.
+// Makes at most one offer when the menu comes back after a finished run: a blade if one is due, else songs.
 #pragma once
 
 #include "engine/scene/Component.h"

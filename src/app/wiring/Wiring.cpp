@@ -2,10 +2,10 @@
 
 #include "app/wiring/AfterRunOffers.h"
 #include "app/wiring/AutoPause.h"
+#include "app/wiring/DailyRewardWatch.h"
 #include "app/wiring/MenuFrame.h"
 #include "app/wiring/PlayerSwitches.h"
 #include "app/wiring/RunRecorder.h"
-#include "app/wiring/RewardPrompts.h"
 #include "app/wiring/SharedSongUnlocks.h"
 #include "app/wiring/StageDirector.h"
 #include "engine/scene/Scene.h"
@@ -17,7 +17,7 @@ void BuildWiring(Scene& scene) {
   wiring.Add<PlayerSwitches>();
   wiring.Add<MenuFrame>();
   wiring.Add<AfterRunOffers>();
-  wiring.Add<RewardPrompts>();
+  wiring.Add<DailyRewardWatch>();
   wiring.Add<SharedSongUnlocks>();
   wiring.Add<StageDirector>();
   wiring.Add<AutoPause>();

@@ -12,12 +12,34 @@ namespace Quendral::Synth::BinaryContent {
 namespace BinaryContentHelper {
 
 enum class MidiChannelEvent : std::uint8_t {
-  None, Note_On, Note_Off, Note_Aftertouch, Controller, Program_Change, Channel_Aftertouch, Pitch_Bend, Unknown
+  None,
+  Note_On,
+  Note_Off,
+  Note_Aftertouch,
+  Controller,
+  Program_Change,
+  Channel_Aftertouch,
+  Pitch_Bend,
+  Unknown
 };
 enum class MidiMetaEvent : std::uint8_t {
-  None, Sequence_Number, Text_Event, Copyright_Notice, Sequence_Or_Track_Name, Instrument_Name, Lyric_Text,
-  Marker_Text, Cue_Point, Midi_Channel_Prefix_Assignment, End_of_Track, Tempo, Smpte_Offset, Time_Signature,
-  Key_Signature, Sequencer_Specific_Event, Unknown
+  None,
+  Sequence_Number,
+  Text_Event,
+  Copyright_Notice,
+  Sequence_Or_Track_Name,
+  Instrument_Name,
+  Lyric_Text,
+  Marker_Text,
+  Cue_Point,
+  Midi_Channel_Prefix_Assignment,
+  End_of_Track,
+  Tempo,
+  Smpte_Offset,
+  Time_Signature,
+  Key_Signature,
+  Sequencer_Specific_Event,
+  Unknown
 };
 enum class MidiFormat { SingleTrack, MultiTrack, MultiSong };
 enum class MidiTimeFormat { TicksPerBeat, FamesPerSecond };

@@ -52,7 +52,8 @@ BinaryContentFile::BinaryContentFile(std::string_view bytes) : bytes_(bytes) {
   }
 }
 
-std::uint32_t BinaryContentFile::ReadDeltaTime(std::string_view data, std::size_t currentIndex, int& numOfBytes) {
+std::uint32_t BinaryContentFile::ReadDeltaTime(std::string_view data, std::size_t currentIndex,
+                                               int& numOfBytes) {
   MidiCursor cursor(data);
   cursor.Take(currentIndex);
   const std::uint32_t ticks = cursor.VariableLength();
@@ -74,7 +75,8 @@ void BinaryContentFile::CombineTracks() {
     const BinaryContentTrack& track = tracks[index];
     combined.notesPlayed += track.notesPlayed;
     for (const auto program : track.programs) IListExtensions::AddIfAbsent(combined.programs, program);
-    for (const auto program : track.drumPrograms) IListExtensions::AddIfAbsent(combined.drumPrograms, program);
+    for (const auto program : track.drumPrograms)
+      IListExtensions::AddIfAbsent(combined.drumPrograms, program);
     for (BinaryContentEvent* event : track.midiEvents) event->trackIndex = std::uint16_t(index);
   }
   combined.midiEvents = MergeEvents(tracks);

@@ -34,7 +34,8 @@ class BinaryContentFile {
   /// Combines on first use. Null for a file without tracks.
   const BinaryContentTrack* CombinedTrack();
   /// From the combined track if there is one, unless the file's own tracks are asked for.
-  std::vector<const BinaryContentEvent*> getAllMidiEventsofType(MidiChannelEvent channelKind, MidiMetaEvent metaKind,
+  std::vector<const BinaryContentEvent*> getAllMidiEventsofType(MidiChannelEvent channelKind,
+                                                                MidiMetaEvent metaKind,
                                                                 bool fromOwnTracks = false) const;
 
   std::uint32_t BPM = 120;

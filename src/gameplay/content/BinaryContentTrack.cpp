@@ -13,7 +13,8 @@ constexpr std::size_t kTempoBytes = 3, kChannelPrefixBytes = 1;
 
 MidiChannelEvent ChannelKindOf(std::uint8_t status) {
   using enum MidiChannelEvent;
-  constexpr std::array kKinds{Note_Off, Note_On, Note_Aftertouch, Controller, Program_Change, Channel_Aftertouch, Pitch_Bend};
+  constexpr std::array kKinds{Note_Off,           Note_On,   Note_Aftertouch, Controller, Program_Change,
+                              Channel_Aftertouch, Pitch_Bend};
   return kKinds[(status - MidiCursor::kHighBit) >> 4];
 }
 
@@ -39,7 +40,8 @@ MidiMetaEvent MetaKindOf(std::uint8_t type) {
   }
 }
 
-void ReadChannelEvent(MidiCursor& cursor, std::uint8_t status, BinaryContentEvent& event, BinaryContentTrack& track) {
+void ReadChannelEvent(MidiCursor& cursor, std::uint8_t status, BinaryContentEvent& event,
+                      BinaryContentTrack& track) {
   using enum MidiChannelEvent;
   const MidiChannelEvent kind = ChannelKindOf(status);
   event.channel = BinaryContentFile::GetChannel(status);
@@ -49,7 +51,8 @@ void ReadChannelEvent(MidiCursor& cursor, std::uint8_t status, BinaryContentEven
 
   if (kind == Note_On) ++track.notesPlayed;
   if (kind == Program_Change) {
-    IListExtensions::AddIfAbsent(event.channel == kDrumChannel ? track.drumPrograms : track.programs, event.parameter1);
+    IListExtensions::AddIfAbsent(event.channel == kDrumChannel ? track.drumPrograms : track.programs,
+                                 event.parameter1);
   }
 }
 

@@ -14,7 +14,8 @@ constexpr float kMicrosecondsPerSecond = 1e6f;
 // The first tempo holds for the whole song.
 float SecondsPerTick(BinaryContentFile& file) {
   const auto tempos = file.getAllMidiEventsofType(MidiChannelEvent::None, MidiMetaEvent::Tempo, true);
-  if (!tempos.empty()) file.SetMicroSecondsPerQuarterNote(std::get<std::uint32_t>(tempos.front()->Parameters()[0]));
+  if (!tempos.empty())
+    file.SetMicroSecondsPerQuarterNote(std::get<std::uint32_t>(tempos.front()->Parameters()[0]));
   return float(file.MicroSecondsPerQuarterNote()) / kMicrosecondsPerSecond /
          float(file.MidiHeader().deltaTicksPerQuarterNote);
 }
@@ -39,7 +40,8 @@ std::vector<NoteData> PairNotes(BinaryContentFile& file, Difficulty difficulty) 
 
     const BinaryContentEvent& start = *sounding.back();
     sounding.pop_back();
-    if (difficulty != Difficulty::All && difficulty != ContentNoteGenerator::GetSuitableDifficulty(key)) continue;
+    if (difficulty != Difficulty::All && difficulty != ContentNoteGenerator::GetSuitableDifficulty(key))
+      continue;
     const float duration = secondsPerTick * float(event->deltaTimeFromStart - start.deltaTimeFromStart);
     notes.push_back({.timeAppear = secondsPerTick * float(start.deltaTimeFromStart),
                      .nodeID = key,

@@ -27,8 +27,9 @@ class ContentNoteGenerator {
 
   /// Answers inside the call, with the notes in the order in which they end. No bytes go to `OnError`; bytes
   /// that cannot be read throw MidiLoadFailure.
-  virtual void GenerateNotes(std::string_view source, Difficulty difficulty, const ProgressCallback& OnProgress,
-                             const NotesCallback& OnComplete, const ErrorCallback& OnError);
+  virtual void GenerateNotes(std::string_view source, Difficulty difficulty,
+                             const ProgressCallback& OnProgress, const NotesCallback& OnComplete,
+                             const ErrorCallback& OnError);
 };
 
 }  // namespace Quendral::Data

@@ -34,7 +34,8 @@ std::string FromHex(std::string_view digits) {
 }
 
 std::string AsAscii(std::string bytes) {
-  std::ranges::replace_if(bytes, [](unsigned char byte) { return byte > 0x7F; }, '?');
+  std::ranges::replace_if(
+      bytes, [](unsigned char byte) { return byte > 0x7F; }, '?');
   return bytes;
 }
 
@@ -49,8 +50,8 @@ std::string CryptoHelper::DeCryptContentFile(std::string_view bytes) {
 }
 
 std::string CryptoHelper::AES_Decrypt(std::string_view bytesToBeDecrypted, std::string_view passwordBytes) {
-  const std::string stream =
-      Cipher::DeriveKey(passwordBytes, FromHex(KeySettings::Load().salt), kIterations, kKeyBytes + kVectorBytes);
+  const std::string stream = Cipher::DeriveKey(passwordBytes, FromHex(KeySettings::Load().salt), kIterations,
+                                               kKeyBytes + kVectorBytes);
   auto plain = Cipher::DecryptAes(bytesToBeDecrypted, stream.substr(0, kKeyBytes), stream.substr(kKeyBytes));
   if (!plain) throw std::runtime_error(plain.Error());
   return std::move(*plain);

@@ -19,7 +19,8 @@ namespace {
 
 constexpr int kVideosOfAnOfferedBlade = 2;
 constexpr std::size_t kOfferIdLength = 8;
-constexpr std::string_view kOfferIdAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::string_view kOfferIdAlphabet =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
 bool IsOverLimit(shop_items::Id blade) {
   return Profile().IsBladeShownOverLimit(RemoteConfigHandler::Instance()->configs().bladeOfferCount, blade);
@@ -35,8 +36,8 @@ void RestartSessionCount() {
 
 std::vector<ShopData> BladeOfferController::FindAvailableShopDataItems(std::vector<ShopData> rows) {
   std::erase_if(rows, [](const ShopData& row) {
-    const bool isOfferable =
-        shop_items::IsBlade(row) && row.UnlocksBy(ShopUnlockType::Ads) && row.Amount == kVideosOfAnOfferedBlade;
+    const bool isOfferable = shop_items::IsBlade(row) && row.UnlocksBy(ShopUnlockType::Ads) &&
+                             row.Amount == kVideosOfAnOfferedBlade;
     return !isOfferable || Profile().IsShopItemUnlocked(row.Id) || IsOverLimit(row.Id);
   });
   return rows;

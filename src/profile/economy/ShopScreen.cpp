@@ -100,7 +100,8 @@ void ShopScreen::OnCellSelected(const ShopData& item) {
   SetSelectedShopItemData(item);
   shop_items::Preview(item);
   lastSelected_.Note(item);
-  GameAnalyticEvents::LogSelectItem(Place(), SongId(), lastSelected_.previewWeaponId, lastSelected_.previewMCId);
+  GameAnalyticEvents::LogSelectItem(Place(), SongId(), lastSelected_.previewWeaponId,
+                                    lastSelected_.previewMCId);
 }
 
 void ShopScreen::OnTabChanged(int index) {
@@ -147,7 +148,9 @@ void ShopScreen::SetUnlocked() {
   dailyReward->SetActive(false);
 }
 
-void ShopScreen::CheckEquipped() { btnEquip->Object().SetActive(!shop_items::IsEquipped(*selectedShopItemData)); }
+void ShopScreen::CheckEquipped() {
+  btnEquip->Object().SetActive(!shop_items::IsEquipped(*selectedShopItemData));
+}
 
 void ShopScreen::ButtonEquip_OnClick() {
   if (!selectedShopItemData) return;

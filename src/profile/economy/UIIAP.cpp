@@ -41,7 +41,8 @@ bool UIIAP::Show(const GUIParams& parameters) {
 }
 
 void UIIAP::InitIAPUI() {
-  for (const auto& row : listIAPItems) row->SetIAPItem(kDiamondsPerVideo, LocalizeManager::GetText("Free", "Free"));
+  for (const auto& row : listIAPItems)
+    row->SetIAPItem(kDiamondsPerVideo, LocalizeManager::GetText("Free", "Free"));
 }
 
 void UIIAP::OnClose() { GUIManager::instance()->HideGUI(GUIName::GUI_UIIAPHandler); }

@@ -63,7 +63,8 @@ void UIShop::SetSkillDesc() {
   if (!selectedShopItemData) selectedShopItemData = EquippedItem(weaponToggle->IsOn() ? kBladeTab : kSkinTab);
   const auto& item = selectedShopItemData;
   const bool hasSkill = item && item->Skill != "NotASkill";
-  const std::string text = hasSkill ? Format(LocalizeManager::GetText(item->Skill, ""), item->SkillNumber) : "";
+  const std::string text =
+      hasSkill ? Format(LocalizeManager::GetText(item->Skill, ""), item->SkillNumber) : "";
   skillDesc->SetActive(!text.empty());
   skillDesc->GetInChildren<Label>(true)->SetText(text);
 }

@@ -75,7 +75,9 @@ void AddDancingBars(SceneObject& parent) {
       bar.Box().PlaceCenter(Vec2(0.5f), {float(i - 2) * kPitch, 0}, {kWidth, height});
     };
     resize(kLow);
-    Animate(bar).Value(kLow, kHigh, kBeatSeconds[i], resize, Ease::InOutSine).Loop(Tween::kForever, LoopMode::Yoyo);
+    Animate(bar)
+        .Value(kLow, kHigh, kBeatSeconds[i], resize, Ease::InOutSine)
+        .Loop(Tween::kForever, LoopMode::Yoyo);
   }
 }
 
@@ -112,7 +114,9 @@ void BuildBanner(SceneObject& root, AdEdge edge, const std::function<void()>& on
   strip.Box().Dock(edge == AdEdge::Top ? anchor::kTop : anchor::kBottom, kBannerHeight);
   strip.onClick.Connect(strip, onClicked);
   SceneObject& face = kit::FaceOf(strip).Object();
-  kit::Picture(face, Sprite::Load("art/app_icon.svg"), {}).Box().Place(anchor::kLeft, {kit::kMargin, 0}, Vec2(110));
+  kit::Picture(face, Sprite::Load("art/app_icon.svg"), {})
+      .Box()
+      .Place(anchor::kLeft, {kit::kMargin, 0}, Vec2(110));
   kit::Text(face, "Advertisement").Box().Stretch(Margins::Sides(180));
 }
 
@@ -120,13 +124,15 @@ class Placeholders final : public AdPresenter {
  public:
   bool Present(FullScreenAd ad) override {
     if (fullScreen_) return false;
-    fullScreen_ = Instantiate({"FullScreenAd", [&](SceneObject& root) { BuildFullScreenAd(root, ad); }}, &Object());
+    fullScreen_ =
+        Instantiate({"FullScreenAd", [&](SceneObject& root) { BuildFullScreenAd(root, ad); }}, &Object());
     return true;
   }
 
   void ShowBanner(AdEdge edge, std::function<void()> onClicked) override {
     HideBanner();
-    banner_ = Instantiate({"BannerAd", [&](SceneObject& root) { BuildBanner(root, edge, onClicked); }}, &Object());
+    banner_ =
+        Instantiate({"BannerAd", [&](SceneObject& root) { BuildBanner(root, edge, onClicked); }}, &Object());
   }
 
   void HideBanner() override {

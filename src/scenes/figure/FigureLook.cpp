@@ -29,7 +29,8 @@ void FigureLook::AddMeshes(const FigureModel& model) {
   for (const ModelShape& shape : model.shapes) {
     const Color color = model.ColorOf(shape);
     groups[{shape.bone, shape.glows}].Add(shape, color, false);
-    if (shape.mirrored) groups[{Strings::Replace(shape.bone, "Left", "Right"), shape.glows}].Add(shape, color, true);
+    if (shape.mirrored)
+      groups[{Strings::Replace(shape.bone, "Left", "Right"), shape.glows}].Add(shape, color, true);
   }
   for (auto& [group, sculptor] : groups) {
     const auto& [bone, glows] = group;

@@ -1,4 +1,5 @@
-// Gives its object the meshes of a model when it is first shown, so that unseen skins and blades cost nothing.
+// Gives its object the meshes of a model when it is first shown, so that unseen skins and blades cost
+// nothing.
 #pragma once
 
 #include <memory>

@@ -4,7 +4,9 @@
 
 namespace {
 
-FigureModel Read(const std::string& name) { return LoadSettings<FigureModel>("art/figure/" + name + ".json"); }
+FigureModel Read(const std::string& name) {
+  return LoadSettings<FigureModel>("art/figure/" + name + ".json");
+}
 
 }  // namespace
 

@@ -50,7 +50,8 @@ AnimationClip::Cue Cue(float time, void (MCAnimatorEvent::*event)()) {
 Curve Swing(float from, float to, int count) {
   Curve curve;
   for (int half = 0; half <= 2 * count; ++half) {
-    curve.keys.push_back({kBeat * kBeats * float(half) / float(2 * count), half % 2 ? to : from, Ease::InOutSine});
+    curve.keys.push_back(
+        {kBeat * kBeats * float(half) / float(2 * count), half % 2 ? to : from, Ease::InOutSine});
   }
   return curve;
 }
@@ -109,7 +110,8 @@ AnimationClip Dance() {
 AnimationClip Sway() {
   AnimationClip clip{.loops = true};
   clip.Drive("", Y, {{0, 0}});
-  clip.Drive("", AngleY, {{0, 0}, {1.7f, 16, Ease::OutSine}, {5.1f, -16, Ease::InOutSine}, {6.8f, 0, Ease::InSine}});
+  clip.Drive("", AngleY,
+             {{0, 0}, {1.7f, 16, Ease::OutSine}, {5.1f, -16, Ease::InOutSine}, {6.8f, 0, Ease::InSine}});
   return clip;
 }
 

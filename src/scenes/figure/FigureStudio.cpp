@@ -31,7 +31,8 @@ class FigurePicture : public Component {
   void OnLateFrame() override {
     if (!studio_) return;
     const Vec2 room = RectOf(*this).ScreenBounds().Size();
-    Object().Get<Image>()->sprite = studio_->PictureOfHeight(std::min(room.y, room.x / FigureStudio::kAspect));
+    Object().Get<Image>()->sprite =
+        studio_->PictureOfHeight(std::min(room.y, room.x / FigureStudio::kAspect));
   }
 
  private:
@@ -79,8 +80,8 @@ void FigureStudio::AddCamera() {
   camera_->farClip = 12;
   camera_->backgroundColor = colors::kClear;
   camera_->layerMask = 1U << FigureLook::kLayer;
-  camera_->onBeforeDraw.Connect(*this,
-                                [this] { sceneLighting_ = std::exchange(Renderer::Current().lighting, kLighting); });
+  camera_->onBeforeDraw.Connect(
+      *this, [this] { sceneLighting_ = std::exchange(Renderer::Current().lighting, kLighting); });
   camera_->onAfterDraw.Connect(*this, [this] { Renderer::Current().lighting = sceneLighting_; });
 }
 

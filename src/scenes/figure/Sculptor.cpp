@@ -1,7 +1,8 @@
 #include "scenes/figure/Sculptor.h"
 
-#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
 
 #include "scenes/figure/FigureModel.h"
 
@@ -21,13 +22,16 @@ std::vector<Vec4> PointsOf(const ModelShape& shape) {
   return points;
 }
 
-Vec3 SignedPower(Vec3 value, float power) { return glm::sign(value) * glm::pow(glm::abs(value), Vec3(power)); }
+Vec3 SignedPower(Vec3 value, float power) {
+  return glm::sign(value) * glm::pow(glm::abs(value), Vec3(power));
+}
 
 }  // namespace
 
 void Sculptor::Add(const ModelShape& shape, Color color, bool mirror) {
   const Mat4 side = glm::scale(Mat4(1), {mirror ? -1 : 1, 1, 1});
-  placement_ = glm::scale(glm::translate(side, shape.at) * glm::mat4_cast(RotationFromAngles(shape.turn)), shape.size);
+  placement_ =
+      glm::scale(glm::translate(side, shape.at) * glm::mat4_cast(RotationFromAngles(shape.turn)), shape.size);
   normalPlacement_ = glm::transpose(glm::inverse(glm::mat3(placement_)));
   scale_ = std::max({shape.size.x, shape.size.y, shape.size.z});
   color_ = color;
@@ -48,7 +52,8 @@ void Sculptor::AddBall(Vec3 centre, float radius, float cut, float squareness) {
     const Vec2 ring = direction * std::cos(latitude);
     const Vec3 round{ring.x, std::sin(latitude), ring.y};
     if (squareness == kRound) return Point{centre + round * radius, round};
-    return Point{centre + SignedPower(round, 2 / squareness) * radius, SignedPower(round, 2 - 2 / squareness)};
+    return Point{centre + SignedPower(round, 2 / squareness) * radius,
+                 SignedPower(round, 2 - 2 / squareness)};
   });
 }
 
@@ -124,5 +129,6 @@ void Sculptor::AddVertex(Point point) {
 }
 
 int Sculptor::SidesFor(float radius) const {
-  return std::clamp(int(kSidesPerRootOfRadius * std::sqrt(std::abs(radius * scale_))), kFewestSides, kMostSides);
+  return std::clamp(int(kSidesPerRootOfRadius * std::sqrt(std::abs(radius * scale_))), kFewestSides,
+                    kMostSides);
 }

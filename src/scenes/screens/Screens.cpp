@@ -1,21 +1,24 @@
 #include "scenes/screens/Screens.h"
 
-#include "profile/social/UILeaderboard.h"
-#include "profile/social/UILoginConflict.h"
 #include "profile/economy/UIBladeOffer.h"
 #include "profile/economy/UIDailyReward.h"
 #include "profile/economy/UIIAP.h"
 #include "profile/economy/UIShop.h"
 #include "profile/economy/UIShopAP.h"
+#include "profile/social/UILeaderboard.h"
+#include "profile/social/UILoginConflict.h"
 #include "scenes/screens/NoticeScreens.h"
-#include "scenes/screens/shop/ShopScreens.h"
 #include "scenes/screens/ScreenRegistry.h"
 #include "scenes/screens/discovery/DiscoveryScreens.h"
 #include "scenes/screens/menu/Bars.h"
 #include "scenes/screens/menu/MenuScreen.h"
 #include "scenes/screens/offers/SongPopups.h"
 #include "scenes/screens/play/PlayScreens.h"
+#include "scenes/screens/play/ReviveScreens.h"
+#include "scenes/screens/shop/ShopScreens.h"
 #include "scenes/screens/social/SocialScreens.h"
+#include "screens/core/UIContinue.h"
+#include "screens/core/UIContinue_NewStarCondition.h"
 #include "screens/core/UIDialogPopup.h"
 #include "screens/core/UIForceUpdate.h"
 #include "screens/core/UILoading.h"
@@ -36,9 +39,6 @@
 #include "screens/core/UITouchToContinue.h"
 #include "screens/discovery/UICategory.h"
 #include "screens/discovery/UIDiscovery.h"
-#include "scenes/screens/play/ReviveScreens.h"
-#include "screens/core/UIContinue.h"
-#include "screens/core/UIContinue_NewStarCondition.h"
 #include "screens/views/UIMainMenu.h"
 
 namespace {
@@ -71,18 +71,17 @@ void AddMenus(ScreenRegistry& screens) {
 }
 
 // Orders 40 to 59.
-void AddPages([[maybe_unused]] ScreenRegistry& screens) {
+void AddPages(ScreenRegistry& screens) {
   screens.Add<UILeaderboardHandler>(GUIName::GUI_UILeaderboardHandler,
                                     {"UILeaderboard", BuildLeaderboardScreen}, {.order = 55});
   screens.Add<UISettingsHandler>(GUIName::GUI_UISettingsHandler, {"UISettings", BuildSettingsScreen},
                                  {.order = 56});
   screens.Add<UIShopHandler>(GUIName::GUI_UIShopHandler, {"UIShop", BuildShopScreen}, {.order = 46});
   screens.Add<UIShopAPHandler>(GUIName::GUI_UIShopAPHandler, {"UIShopAP", BuildLoadoutScreen}, {.order = 47});
-  //
 }
 
 // Orders 60 to 79.
-void AddPopups([[maybe_unused]] ScreenRegistry& screens) {
+void AddPopups(ScreenRegistry& screens) {
   screens.Add<UISongOfferHandler>(GUIName::GUI_UISongOfferHandler, {"UISongOffer", BuildSongOffer},
                                   {.order = 67});
   screens.Add<UISongSuggestHandler>(GUIName::GUI_UISongSuggestHandler, {"UISongSuggest", BuildSongSuggestion},
@@ -97,15 +96,15 @@ void AddPopups([[maybe_unused]] ScreenRegistry& screens) {
   screens.Add<UIForceUpdateHandler>(GUIName::GUI_UIForceUpdateHandler,
                                     {"UIForceUpdate", BuildForceUpdateScreen}, {.order = 79});
   screens.Add<UIIAPHandler>(GUIName::GUI_UIIAPHandler, {"UIIAP", BuildFreeDiamondsScreen}, {.order = 66});
-  screens.Add<UIDailyRewardHandler>(GUIName::GUI_UIDailyRewardHandler, {"UIDailyReward", BuildDailyRewardScreen}, {.order = 67});
-  screens.Add<UIBladeOfferHandler>(GUIName::GUI_UIBladeOfferHandler, {"UIBladeOffer", BuildBladeOfferScreen}, {.order = 68});
-  //
-}
-
-// Above the menus and pages, below the notices.
-void AddReviveScreens(ScreenRegistry& screens) {
-  screens.Add<UIContinueHandler>(GUIName::GUI_UIContinueHandler, {"UIContinue", BuildReviveScreen}, {.order = 77});
-  screens.Add<UIContinue_NewStarConditionHandler>(GUIName::GUI_UIContinue_NewStarConditionHandler, {"UIContinue_NewStarCondition", BuildStarReviveScreen}, {.order = 78});
+  screens.Add<UIDailyRewardHandler>(GUIName::GUI_UIDailyRewardHandler,
+                                    {"UIDailyReward", BuildDailyRewardScreen}, {.order = 64});
+  screens.Add<UIBladeOfferHandler>(GUIName::GUI_UIBladeOfferHandler, {"UIBladeOffer", BuildBladeOfferScreen},
+                                   {.order = 65});
+  screens.Add<UIContinueHandler>(GUIName::GUI_UIContinueHandler, {"UIContinue", BuildReviveScreen},
+                                 {.order = 72});
+  screens.Add<UIContinue_NewStarConditionHandler>(GUIName::GUI_UIContinue_NewStarConditionHandler,
+                                                  {"UIContinue_NewStarCondition", BuildStarReviveScreen},
+                                                  {.order = 73});
 }
 
 // Orders from 80.
@@ -131,6 +130,5 @@ void BuildScreens(Scene& scene) {
   AddMenus(screens);
   AddPages(screens);
   AddPopups(screens);
-  AddReviveScreens(screens);
   AddNotices(screens);
 }

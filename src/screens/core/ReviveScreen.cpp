@@ -129,10 +129,11 @@ Routine ReviveScreen::AskForVideo() {
   co_await Seconds(kVideoDelaySeconds);
   AdHelper* ads = AdHelper::Instance();
   if (!ads) co_return onCompleteVideoFailed();
-  ads->CallRetryShowRewardVideo(RewardType::Ruby, Bind(*this, &ReviveScreen::OnCompleteVideoAds),
-                                Bind(*this, &ReviveScreen::onCompleteVideoFailed),
-                                Bind(*this, &ReviveScreen::EndAttempt), Bind(*this, &ReviveScreen::onRewardVideoShowed),
-                                LocalizeManager::GetText("str_no_ads_available", "No ads available right now."));
+  ads->CallRetryShowRewardVideo(
+      RewardType::Ruby, Bind(*this, &ReviveScreen::OnCompleteVideoAds),
+      Bind(*this, &ReviveScreen::onCompleteVideoFailed), Bind(*this, &ReviveScreen::EndAttempt),
+      Bind(*this, &ReviveScreen::onRewardVideoShowed),
+      LocalizeManager::GetText("str_no_ads_available", "No ads available right now."));
 }
 
 void ReviveScreen::OnCompleteVideoAds() {

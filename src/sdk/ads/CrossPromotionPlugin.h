@@ -1,5 +1,5 @@
-// The maker's own plug-in, which shows ads for its other apps. It is called by method name, answers with event
-// texts on the main thread, and may throw.
+// The maker's own plug-in, which shows ads for its other apps. It is called by method name, answers with
+// event texts on the main thread, and may throw.
 #pragma once
 
 #include <memory>

@@ -20,7 +20,8 @@ class LocalCrossPromotionPlugin final : public CrossPromotionPlugin, public Trac
     } else if (method == "ShowRewardAds") {
       ShowFullScreen("videoads", true);
     } else if (method == "ShowBannerAds" && AdPresenter::Current()) {
-      AdPresenter::Current()->ShowBanner(AdEdge::Bottom, Bind(*this, [this] { onEventText.Raise("bannerads_click"); }));
+      AdPresenter::Current()->ShowBanner(AdEdge::Bottom,
+                                         Bind(*this, [this] { onEventText.Raise("bannerads_click"); }));
       onEventText.Raise("bannerads_show");
     }
   }

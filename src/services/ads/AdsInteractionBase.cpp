@@ -28,14 +28,17 @@ void AdsInteractionBase::OnClickVideoAds() {
                          Bind(*this, &AdsInteractionBase::onCompleteFailed));
 }
 
-void AdsInteractionBase::OnClickIntertitialAds() { Ads()->ShowInterstitial([] {}, [] {}, ClickShowAdsType::IntertitialAds); }
+void AdsInteractionBase::OnClickIntertitialAds() {
+  Ads()->ShowInterstitial([] {}, [] {}, ClickShowAdsType::IntertitialAds);
+}
 
 void AdsInteractionBase::ShowBanner(AdsBannerPosition position) {
   Ads()->ShowBannerAds(position, OnCompleteBannerAds, OnBannerFail);
 }
 
 void AdsInteractionBase::OnClickBannerAdsPlacement() {
-  Ads()->ShowBannerAdsPlacement(AdsBannerPosition::BOTTOM, "Show banner test", OnCompleteBannerAds, OnBannerFail);
+  Ads()->ShowBannerAdsPlacement(AdsBannerPosition::BOTTOM, "Show banner test", OnCompleteBannerAds,
+                                OnBannerFail);
 }
 
 void AdsInteractionBase::OnClickBannerAdsHide() { Ads()->HideBannerAds(); }

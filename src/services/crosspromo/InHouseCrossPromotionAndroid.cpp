@@ -66,10 +66,16 @@ void InHouseCrossPromotionAndroid::LogEvent(const std::string& eventData) const 
   route(InHouseEventCallback::fullads_close, "OnInterstitialClosed", OnInterstitialClosed);
 }
 
-void InHouseCrossPromotionAndroid::SetCurrentBundleId() { Call("SetCurrentBundleId", Device::Current().appIdentifier + ";"); }
+void InHouseCrossPromotionAndroid::SetCurrentBundleId() {
+  Call("SetCurrentBundleId", Device::Current().appIdentifier + ";");
+}
 
-void InHouseCrossPromotionAndroid::SetCurrentAppName() { Call("SetCurrentAppName", Device::Current().appName); }
+void InHouseCrossPromotionAndroid::SetCurrentAppName() {
+  Call("SetCurrentAppName", Device::Current().appName);
+}
 
-void InHouseCrossPromotionAndroid::SetCurrentVersion() { Call("SetCurrentVersion", Device::Current().appVersion); }
+void InHouseCrossPromotionAndroid::SetCurrentVersion() {
+  Call("SetCurrentVersion", Device::Current().appVersion);
+}
 
 }  // namespace Quendral::CrossPromotion

@@ -66,9 +66,9 @@ std::string Helper::Parameters() const {
   const Device& device = Device::Current();
   const std::string deviceType = device.platform == Platform::Desktop ? "Desktop" : "Handheld";
   std::string text;
-  for (const std::string& value :
-       {advertisingId_, device.appIdentifier, device.appVersion, device.appName, GetSecretKey(), ToText(isShowLog),
-        device.model, Host::Name(), deviceType, device.systemVersion, device.language, IPManager::GetLocalIPAddress()}) {
+  for (const std::string& value : {advertisingId_, device.appIdentifier, device.appVersion, device.appName,
+                                   GetSecretKey(), ToText(isShowLog), device.model, Host::Name(), deviceType,
+                                   device.systemVersion, device.language, IPManager::GetLocalIPAddress()}) {
     text += value + ";";
   }
   return text + ";;";
@@ -103,10 +103,12 @@ void Helper::ShowRewardBannerAds(Completion onComplete) {
 void Helper::LogEvent(const std::string& eventData) {
   const auto contains = [&](const char* text) { return eventData.find(text) != std::string::npos; };
   if (eventData == Texts::videoads_init) OnRewardVideoInitEvent.Raise();
-  if (eventData == Texts::videoads_end || eventData == Texts::videoads_close) Complete(OnRewardVideoClosedEvent, true);
+  if (eventData == Texts::videoads_end || eventData == Texts::videoads_close)
+    Complete(OnRewardVideoClosedEvent, true);
   if (contains(Texts::videoads_error)) Fail(OnRewardVideoClosedEvent, eventData);
   if (eventData == Texts::fullads_init) OnIntertitialInitEvent.Raise();
-  if (eventData == Texts::fullads_end || eventData == Texts::fullads_close) Complete(OnIntertitialClosedEvent, true);
+  if (eventData == Texts::fullads_end || eventData == Texts::fullads_close)
+    Complete(OnIntertitialClosedEvent, true);
   if (contains(Texts::fullads_error)) Fail(OnIntertitialClosedEvent, eventData);
 }
 

@@ -1,5 +1,5 @@
-// The bridge to the maker's cross-promotion plug-in: it activates it, asks it for ads, and turns its event texts
-// into one-shot completions. The game's start-up does not initialise it.
+// The bridge to the maker's cross-promotion plug-in: it activates it, asks it for ads, and turns its event
+// texts into one-shot completions. The game's start-up does not initialise it.
 #pragma once
 
 #include <map>

@@ -12,7 +12,8 @@ class InHouseCrossPromotionProvider {
  public:
   virtual ~InHouseCrossPromotionProvider() = default;
 
-  Event<> OnInitIntertitialAds, OnInterstitialRequest, OnInterstitialRequestFailed, OnInterstitialRequestSuccess;
+  Event<> OnInitIntertitialAds, OnInterstitialRequest, OnInterstitialRequestFailed,
+      OnInterstitialRequestSuccess;
   Event<> OnInterstitialShowSuccess, OnInterstitialClosed, OnInterstitialEnd, OnInterstitialClicked;
   Event<> OnInitRewardAds, OnRewardVideoRequest, OnRewardVideoShowSuccess, OnRewardVideoClosed;
   Event<> OnRewardedVideoAdsRequestSuccess, OnRewardedVideoAdEnded, OnRewardedVideoAdRequestFailed;

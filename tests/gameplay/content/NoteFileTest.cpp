@@ -25,7 +25,8 @@ class NoteFileTest : public EngineTest {
   static std::vector<std::string> Summaries(const std::vector<std::string>& tracks) {
     std::vector<std::string> summaries;
     for (const NoteData& note : Read(NoteFile(MidiFile(tracks)))) {
-      summaries.push_back(fmt::format("{} {} {:g}+{:g}", *note.trackName, note.nodeID, note.timeAppear, note.duration));
+      summaries.push_back(
+          fmt::format("{} {} {:g}+{:g}", *note.trackName, note.nodeID, note.timeAppear, note.duration));
     }
     return summaries;
   }

@@ -15,6 +15,7 @@ constexpr std::array kMenus{GUIName::GUI_UIMainMenuHandler, GUIName::GUI_UIShopH
 void MCShaderChanger::CheckShader() {
   if (!matGlowSword) return;
   const GUIManager* screens = GUIManager::instance();
-  const bool overMenu = screens && std::ranges::any_of(kMenus, [&](int menu) { return screens->IsShowed(menu); });
+  const bool overMenu =
+      screens && std::ranges::any_of(kMenus, [&](int menu) { return screens->IsShowed(menu); });
   if (const auto& shader = overMenu ? shader2 : shader1) matGlowSword->shading = *shader;
 }

@@ -35,14 +35,16 @@ void AddChoices(ReviveScreen& view, SceneObject& card) {
     kit::TextButton(offer, id, look).onClick.Connect(view, onClick);
     return offer;
   };
-  view.btn_AdsRevive = addOffer("Continue", {kit::kPurple, "video"}, &ReviveScreen::onReviveButton, view.slider_Ads);
+  view.btn_AdsRevive =
+      addOffer("Continue", {kit::kPurple, "video"}, &ReviveScreen::onReviveButton, view.slider_Ads);
   view.btn_AdsRevive_ABTEST = addOffer("Continue", {kit::kPurple, "video", {760, 176}},
                                        &ReviveScreen::onReviveButton, view.slider_Ads_ABBTEST);
   view.btn_FreeRevive =
       addOffer("Free", {kit::kGreen, "play"}, &ReviveScreen::OnClick_FreeRevive, view.slider_freeRevive);
 
   // Their place is kept free, so that the offer does not move under the finger when they appear.
-  SceneObject& place = AddRect(card, "Decline").Place(Vec2(0.5f), {}, {kInnerWidth, kit::kButtonHeight}).Object();
+  SceneObject& place =
+      AddRect(card, "Decline").Place(Vec2(0.5f), {}, {kInnerWidth, kit::kButtonHeight}).Object();
   Button& plain = kit::SecondaryButton(place, "No thanks");
   Button& small = kit::QuietButton(place, "No thanks");
   for (Button* button : {&plain, &small}) button->onClick.Connect(view, &ReviveScreen::ButtonNoThanks);
@@ -67,7 +69,8 @@ void BuildReviveScreen(SceneObject& root) {
   auto& view = root.Add<UIContinue>();
   SceneObject& card = AddCard(view, root);
   SceneObject& stars = kit::Row(card);
-  for (int i = 0; i < kStars; ++i) view.starActive.emplace_back(AddStar(kit::Icon(stars, "star", 160), kit::kMist));
+  for (int i = 0; i < kStars; ++i)
+    view.starActive.emplace_back(AddStar(kit::Icon(stars, "star", 160), kit::kMist));
   view.valuePerfect = kit::ProgressBar(card, kit::kYellow, {kit::kButtonWidth, 40});
   SceneObject& distance = kit::Column(card, 0);
   view.percentPerfect = kit::Value(distance, "", 120);

@@ -19,10 +19,15 @@ void AddPrize(SceneObject& tile, const DailyReward& reward) {
   SceneObject& row = kit::Row(tile, 40);
   RectOf(row).SetAnchoredPosition({0, reward.items.empty() ? 0 : -26});
   if (reward.diamonds > 0) {
-    kit::Icon(row, reward.diamonds >= kChest ? "chest" : reward.diamonds >= kHeap ? "diamonds" : "diamond", 136);
+    kit::Icon(row,
+              reward.diamonds >= kChest  ? "chest"
+              : reward.diamonds >= kHeap ? "diamonds"
+                                         : "diamond",
+              136);
   }
   for (const auto id : reward.items) {
-    if (const auto item = shop_items::WithId(id)) shop_items::ShowIcon(kit::Picture(row, {}, Vec2(204)), *item);
+    if (const auto item = shop_items::WithId(id))
+      shop_items::ShowIcon(kit::Picture(row, {}, Vec2(204)), *item);
   }
 }
 
@@ -67,10 +72,12 @@ void AddButtons(SceneObject& card, UIDailyReward& view) {
   // The buttons hang from the card's bottom edge, over this.
   kit::Space(card, 80);
   view.receiveButton = kit::TextButton(card, "Receive", {kit::kGreen, {}, kSize});
-  view.receiveButton->Box().IgnoreLayout().PlaceCenter(anchor::kBottom, UIDailyReward::kLoneButtonPlace - kAside, kSize);
+  view.receiveButton->Box().IgnoreLayout().PlaceCenter(anchor::kBottom,
+                                                       UIDailyReward::kLoneButtonPlace - kAside, kSize);
   view.receiveButton->onClick.Connect(view, &UIDailyReward::OnClick_Receive);
   view.doubleButton = kit::TextButton(card, "Double", {kit::kPurple, "video", kSize});
-  view.doubleButton->Box().IgnoreLayout().PlaceCenter(anchor::kBottom, UIDailyReward::kLoneButtonPlace + kAside, kSize);
+  view.doubleButton->Box().IgnoreLayout().PlaceCenter(anchor::kBottom,
+                                                      UIDailyReward::kLoneButtonPlace + kAside, kSize);
   view.doubleButton->onClick.Connect(view, &UIDailyReward::OnClick_Double);
 }
 
@@ -85,7 +92,8 @@ void BuildDailyRewardScreen(SceneObject& root) {
 
   SceneObject& holder = AddRect(card, "Holder").SetSize(kCalendarSize).Object();
   view.dailydGroup = AddRect(holder, "Days").Stretch().Object();
-  for (int i = 0; i < std::ssize(DailyRewardLogic::Rewards()); ++i) view.days.push_back(AddDay(*view.dailydGroup, i));
+  for (int i = 0; i < std::ssize(DailyRewardLogic::Rewards()); ++i)
+    view.days.push_back(AddDay(*view.dailydGroup, i));
   AddWonItem(holder, view);
   AddButtons(card, view);
   kit::CloseButton(card).onClick.Connect(view, &UIDailyReward::OnClick_Close);

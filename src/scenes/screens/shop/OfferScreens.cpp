@@ -27,9 +27,10 @@ AnimationPlayer& AddSlides(SceneObject& panel) {
   auto& player = panel.Add<AnimationPlayer>();
   player.AddClip(BladeOfferController::kShowClip,
                  AnimationClip().Drive("", Channel::Y, {{0, -300}, {0.35f, 0, Ease::OutBack}}));
-  player.AddClip(BladeOfferController::kHideClip,
-                 AnimationClip().Drive("", Channel::Y,
-                                       {{0, 0}, {BladeOfferController::kHideSeconds, kBelowScreen, Ease::InBack}}));
+  player.AddClip(
+      BladeOfferController::kHideClip,
+      AnimationClip().Drive("", Channel::Y,
+                            {{0, 0}, {BladeOfferController::kHideSeconds, kBelowScreen, Ease::InBack}}));
   return player;
 }
 

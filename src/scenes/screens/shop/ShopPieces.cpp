@@ -29,14 +29,16 @@ void AddPriceTag(SceneObject& lock, ShopItemController& cell) {
   amount.Box().FitContent(true, false);
 
   cell.onRefreshed.Connect(pill, [&](const ShopData& item) {
-    const bool forSale = item.UnlocksBy(ShopUnlockType::Diamond), byVideos = item.UnlocksBy(ShopUnlockType::Ads);
+    const bool forSale = item.UnlocksBy(ShopUnlockType::Diamond),
+               byVideos = item.UnlocksBy(ShopUnlockType::Ads);
     const bool isGift = item.UnlocksBy(ShopUnlockType::DailyReward);
     pill.Object().SetActive(forSale || byVideos || isGift);
     pill.color = forSale ? kit::kInk : byVideos ? kit::kPurple : kit::kRed;
     icon.sprite = kit::IconSprite(forSale ? "diamond" : byVideos ? "video" : "gift");
     amount.Object().SetActive(!isGift);
-    amount.SetText(byVideos ? Format("{0}/{1}", shop_items::Profile().GetShopItemWatched(item.Id), item.Amount)
-                            : std::to_string(item.Amount));
+    amount.SetText(byVideos
+                       ? Format("{0}/{1}", shop_items::Profile().GetShopItemWatched(item.Id), item.Amount)
+                       : std::to_string(item.Amount));
   });
 }
 
@@ -64,7 +66,9 @@ void BuildShopCell(ShopItemController& cell) {
   lock.Box().Place(anchor::kTopLeft, {12, -12}, Vec2(40));
   AddPriceTag(*cell.lockIcon, cell);
 
-  const auto inCorner = [](Image& mark) { return &mark.Box().Place(anchor::kBottomRight, {-10, 10}, Vec2(54)).Object(); };
+  const auto inCorner = [](Image& mark) {
+    return &mark.Box().Place(anchor::kBottomRight, {-10, 10}, Vec2(54)).Object();
+  };
   cell.markEquipIcon = inCorner(Tick(face, 54));
   Image& ring = kit::Panel(face, {}, colors::kWhite, Image::kRound);
   ring.ringWidth = 7;
@@ -93,8 +97,9 @@ SceneObject& Twinkles(SceneObject& parent, Color color, float size) {
     Image& sparkle = kit::Icon(group, "sparkle", 0);
     sparkle.color = color;
     sparkle.Box().PlaceCenter(place, {0, 0}, Vec2(size));
-    Repeat(sparkle.Object(), Channel::Scale,
-           {{start, 0}, {start + kLife / 2, 1, Ease::OutSine}, {start + kLife, 0, Ease::InSine}, {kPeriod, 0}});
+    Repeat(
+        sparkle.Object(), Channel::Scale,
+        {{start, 0}, {start + kLife / 2, 1, Ease::OutSine}, {start + kLife, 0, Ease::InSine}, {kPeriod, 0}});
     start += 0.28f;
   }
   return group;

@@ -31,7 +31,8 @@ void AddControls(SceneObject& stage, ShopScreen& view) {
   view.btnBuy->onClick.Connect(view, &ShopScreen::ButtonBuy_OnClick);
   view.btnWatchAd = kit::ValueButton(controls, "Watch video", {kit::kPurple, "video", kActionSize});
   view.btnWatchAd->onClick.Connect(view, &ShopScreen::ButtonWatchAd_OnClick);
-  for (const auto& button : {view.btnBuy, view.btnWatchAd}) kit::FaceOf(*button).outlineColor = colors::kWhite;
+  for (const auto& button : {view.btnBuy, view.btnWatchAd})
+    kit::FaceOf(*button).outlineColor = colors::kWhite;
 
   view.dailyReward = kit::Panel(controls, {620, 108}, kit::kShade, Image::kRound).Object();
   kit::Icon(*view.dailyReward, "gift", 0).Box().Place(anchor::kLeft, {36, 0}, Vec2(62));
@@ -86,7 +87,8 @@ ShopParts BuildShop(ShopScreen& view, std::string_view titleId, float footerHeig
   SceneObject& sheet = kit::Panel(page.body, {}, kit::kCard, kSheetRadius).Object();
   RectOf(sheet).Place(anchor::kBottom, {0, -kSheetOverhang}, {kSheetWidth, sheetHeight + kSheetOverhang});
   AddTabs(sheet, view);
-  const ShopParts parts{page, stage, sheet, AddList(sheet, view.weaponContent), AddList(sheet, view.skinContent)};
+  const ShopParts parts{page, stage, sheet, AddList(sheet, view.weaponContent),
+                        AddList(sheet, view.skinContent)};
   parts.skinList.SetActive(false);
   return parts;
 }
@@ -130,5 +132,6 @@ void BuildLoadoutScreen(SceneObject& root) {
   AddMode(footer, view, "Normal", &UIShopAP::ButtonNormal, view.btnNormal_On, view.btnNormal_Off);
   AddMode(footer, view, "Endless", &UIShopAP::ButtonEndless, view.btnEndless_On, view.btnEndless_Off);
   kit::Space(footer, 8);
-  kit::TextButton(footer, "Play", {kit::kYellow, "play", {380, 124}}).onClick.Connect(view, &UIShopAP::OnMouseDown_Play);
+  kit::TextButton(footer, "Play", {kit::kYellow, "play", {380, 124}})
+      .onClick.Connect(view, &UIShopAP::OnMouseDown_Play);
 }
