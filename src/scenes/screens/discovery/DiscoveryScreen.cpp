@@ -1,3 +1,4 @@
+#include "scenes/kit/DiamondCounter.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/screens/discovery/DiscoveryCells.h"
 #include "scenes/screens/discovery/DiscoveryPieces.h"
@@ -19,6 +20,7 @@ constexpr float kTitleBand = 160, kToolHeight = 116, kToolBand = kToolHeight + 3
 void AddHeader(UIDiscovery& view, SceneObject& area) {
   constexpr Vec2 kAllSongsSize{400, kToolHeight};
   Align(Title(area, "Discovery"), HorizontalAlign::Left).Box().Dock(anchor::kTop, 124, {kMargin, 20, 380, 0});
+  PillOf(DiamondCounter(area)).Place(anchor::kTopRight, {-kMargin, -36}, {300, 92});
 
   Button& search = BlankButton(area, "Search", {}, kCard, Image::kRound);
   search.Box().Dock(anchor::kTop, kToolHeight,

@@ -70,7 +70,7 @@ void AddButtons(SceneObject& card, UIDailyReward& view) {
   constexpr Vec2 kSize{400, 136};
   constexpr Vec2 kAside{212, 0};
   // The buttons hang from the card's bottom edge, over this.
-  kit::Space(card, 80);
+  kit::Space(card, 112);
   view.receiveButton = kit::TextButton(card, "Receive", {kit::kGreen, {}, kSize});
   view.receiveButton->Box().IgnoreLayout().PlaceCenter(anchor::kBottom,
                                                        UIDailyReward::kLoneButtonPlace - kAside, kSize);

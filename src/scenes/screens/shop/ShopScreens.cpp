@@ -41,7 +41,7 @@ void AddControls(SceneObject& stage, ShopScreen& view) {
 
 SceneObject& AddStage(SceneObject& body, ShopScreen& view, float sheetHeight) {
   SceneObject& stage = AddRect(body, "Stage").Stretch({.bottom = sheetHeight}).Object();
-  SceneObject& spot = AddRect(stage, "Spot").Stretch({.top = 10, .bottom = 130}).Object();
+  SceneObject& spot = AddRect(stage, "Spot").Stretch({.top = 16, .bottom = 160}).Object();
   Image& glow = Rays(spot, 0, colors::kWhite.WithAlpha(0.3f));
   glow.Box().Stretch(Margins::All(-70));
   view.fakeShadow = glow.Object();
