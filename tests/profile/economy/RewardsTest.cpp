@@ -1,9 +1,10 @@
 // The daily reward and the blade offer, by touches on a moved calendar.
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Time.h"
 #include "framework/gui/GUIName.h"
-#include "profile/economy/DailyRewardLogic.h"
 #include "profile/economy/EconomyTest.h"
+#include "profile/economy/UIBladeOffer.h"
 #include "support/game/ABTests.h"
 
 using testing::ElementsAre;
@@ -49,6 +50,22 @@ TEST_F(DailyRewardTest, SevenDaysPayOnceEachAndMissedDaysAreNotLost) {
   EXPECT_TRUE(Saved()->IsShopItemUnlocked(22));
   EXPECT_FALSE(Profile().isAvailableDailyReward);
   ExpectNothingToClaim();
+}
+
+TEST_F(DailyRewardTest, ANewDayBeginsAtLocalMidnightAndNotByTurningTheCalendarBack) {
+  for (const char* button : {"Daily", "Receive", "OK"}) Tap(button);
+  using namespace std::chrono;
+  const auto now = Time::LocalNow();
+  const duration<double, hours::period> untilMidnight = ceil<days>(now) - now;
+  ComeBackAfter(-48);
+  EXPECT_FALSE(Profile().isAvailableDailyReward);
+  ComeBackAfter(48 + untilMidnight.count() - 0.01);
+  EXPECT_FALSE(Profile().isAvailableDailyReward);
+
+  // Without leaving the game: the screen finds the new day by itself.
+  Play("calendar 0.02");
+  for (const char* button : {"Daily", "Receive"}) Tap(button);
+  EXPECT_EQ(Profile().curDiamond(), 150);
 }
 
 TEST_F(DailyRewardTest, TheCounterWaitsAndThenCountsUpToTheDoubledReward) {
@@ -131,4 +148,21 @@ TEST_F(BladeOfferTest, DeclinedBladesTakeTurnsAndOneOwnedMeanwhileGivesWayToTheF
   Play("calendar 25");
   PlayARun();
   EXPECT_FALSE(Shows(kOffer));
+}
+
+TEST_F(BladeOfferTest, ItIsDueAfterThreeSessionsWithOneBladeOrMoreThanADay) {
+  constexpr struct {
+    const char* sessionBladeID;
+    int secondsSinceOffer;
+    bool due;
+  } kCases[] = {{"3,0", 0, true},  {"4,0", 0, false},     {"3,1", 0, false},   {"3", 0, false},
+                {"x,y", 0, false}, {"6,0", 86400, false}, {"6,0", 86401, true}};
+  LaunchGame();
+  Profile().sessionCount = 6;
+  const auto now = std::chrono::floor<std::chrono::seconds>(Time::LocalNow().time_since_epoch()).count();
+  for (const auto& each : kCases) {
+    Profile().sessionBladeID = each.sessionBladeID;
+    Profile().timeStampForBladeOffer = int(now) - each.secondsSinceOffer;
+    EXPECT_EQ(UIBladeOffer::HasOffer(), each.due) << each.sessionBladeID << " " << each.secondsSinceOffer;
+  }
 }

@@ -52,7 +52,7 @@ void BuildBladeOfferScreen(SceneObject& root) {
   kit::Text(card, "Lucky reward", 72);
   offer.weaponSprite = AddShowcase(card, kit::kPurple, 520, {});
   kit::Paragraph(card, "Watch one video and this blade is yours!").color = kit::kSoftInk;
-  kit::TextButton(card, "Watch video", {kit::kPurple, "video", {760, 140}})
+  kit::TextButton(card, "Watch video", {kit::kPurple, "video", {760, kit::kButtonHeight}})
       .onClick.Connect(offer, &BladeOfferController::ButtonWatchAd_OnClick);
   kit::QuietButton(card, "No thanks").onClick.Connect(offer, &BladeOfferController::ButtonMissIt_Onclick);
   kit::CloseButton(card).onClick.Connect(offer, &BladeOfferController::ButtonMissIt_Onclick);
