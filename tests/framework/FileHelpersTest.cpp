@@ -1,5 +1,7 @@
+#include "engine/device/Preferences.h"
 #include "framework/utils/Encryption.h"
 #include "framework/utils/FileUtilities.h"
+#include "framework/utils/SystemHelper.h"
 #include "support/EngineTest.h"
 
 using namespace Quendral::Utils::Encryption;
@@ -59,6 +61,18 @@ TEST_F(FileHelpers, NoRelativePathReachesOutOfTheFolder) {
     CreateDirectory(path, true);
   }
   EXPECT_EQ(LoadFile("kept.txt"), "kept");
+}
+
+TEST_F(FileHelpers, TheDeviceIdOutlastsLaunchesAndANewOneOnlyTheRun) {
+  using namespace Quendral::Utils::SystemHelper;
+  const std::string id = deviceNetworkUniqueID();
+  EXPECT_THAT(id, testing::MatchesRegex("anr_[0-9a-f]{32}"));
+  SetNewDeviceId("other");
+  EXPECT_EQ(deviceUniqueID(), "other");
+  EXPECT_EQ(deviceNetworkUniqueID(), id);
+  Restart();
+  EXPECT_EQ(deviceUniqueID(), id);
+  EXPECT_EQ(Preferences::GetString("DEVICE_ID_PREF"), "other");
 }
 
 }  // namespace

@@ -1,3 +1,8 @@
+#include <imgui.h>
+
+#include "engine/render/Camera.h"
+#include "engine/scene/Trigger.h"
+#include "engine/ui/DevOverlay.h"
 #include "framework/input/InputManager.h"
 #include "support/EngineTest.h"
 
@@ -46,6 +51,42 @@ TEST_F(FingerEvents, OneFingerTapsWhileAnotherDrags) {
   input.FingerMove({70, 50}, 1);
   Frames();
   EXPECT_EQ(heard, "down0 down1 tap0 up0 begin1 move1 ");
+}
+
+TEST_F(FingerEvents, ATouchBelongsToADeveloperPanelOnlyIfItBeginsThere) {
+  DevOverlay::Current().onPanels.Connect(*this, [] {
+    ImGui::SetNextWindowPos({0, 0});
+    ImGui::SetNextWindowSize({200, 200});
+    ImGui::Begin("Panel");
+    ImGui::End();
+  });
+  Frames(2);
+  const auto drag = [this](Vec2 from, Vec2 to) {
+    input.FingerDown(from);
+    Frames();
+    input.FingerMove(to);
+    Frames();
+    input.FingerUp();
+    Frames(2);
+    return std::exchange(heard, "");
+  };
+  constexpr Vec2 kOnPanel{100, 1100}, kOutside{600, 300};
+  EXPECT_EQ(drag(kOnPanel, kOutside), "");
+  EXPECT_EQ(drag(kOutside, kOnPanel), "down0 begin0 end0 up0 ");
+}
+
+TEST_F(FingerEvents, AFingersRayMeetsTheNearFaceOfAColliderWithinReach) {
+  using RUverevave::InputManager;
+  const Camera& camera = NewObject().Add<Camera>();
+  Trigger& box = NewObject().Add<Trigger>(Vec3(2));
+  box.Object().SetPosition({0, 0, 10});
+  const Vec2 middle = Device::Current().ScreenSize() / 2.f;
+  EXPECT_NEAR(InputManager::GetRayCastPosition(middle, camera, box).z, 9, 1e-3);
+  EXPECT_TRUE(InputManager::RayCastOnCollider(middle, camera, box));
+  EXPECT_EQ(InputManager::GetRayCastPosition({0, 0}, camera, box),
+            Vec3(std::numeric_limits<float>::lowest()));
+  box.Object().SetPosition({0, 0, 1010});
+  EXPECT_FALSE(InputManager::RayCastOnCollider(middle, camera, box));
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 
 #include "engine/render/MeshRenderer.h"
 #include "framework/utils/AlphanumComparatorFast.h"
+#include "framework/utils/EmptyHelpers.h"
 #include "framework/utils/IListExtensions.h"
 #include "framework/utils/MessageBus.h"
 #include "framework/utils/NineSlice.h"
 #include "framework/utils/StaticHelper.h"
+#include "framework/utils/StringExtension.h"
 #include "framework/utils/Types.h"
 #include "framework/utils/myutils/MyUtils.h"
 #include "support/EngineTest.h"
@@ -101,6 +103,12 @@ TEST_F(SmallUtilities, Geometry) {
   EXPECT_FLOAT_EQ(MyUtils::DistancePointLine({5, 4, 0}, {0, 0, 0}, {2, 0, 0}), 5);
   EXPECT_THAT(MyUtils::RotateMatrixCounterClockwise<int>({{1, 2, 3}, {4, 5, 6}}),
               ElementsAre(ElementsAre(3, 6), ElementsAre(2, 5), ElementsAre(1, 4)));
+}
+
+TEST_F(SmallUtilities, ColourTagsAreClampedAndTheEmptyHelpersAnswer) {
+  EXPECT_EQ(StringExtension::ToColor("hot", Color{2, 0, -1, 1}), "<color=#FF0000FF>hot</color>");
+  EXPECT_EQ(CodeHelper::Instance()->Object().name, "[@CodeHelper]");
+  EXPECT_TRUE(QuendraNativeBinding::CheckPushPermision());
 }
 
 }  // namespace

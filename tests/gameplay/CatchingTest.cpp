@@ -1,3 +1,4 @@
+#include "engine/device/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "gameplay/play/Ball.h"
@@ -94,6 +95,30 @@ TEST_F(CatchingTest, TheDragIsRelativeStopsAtTheEdgeAndTurnsTheAnimal) {
 
   Play("pause\nresume\ndown 300 900\nmove 305 900\nmove 310 900\nmove 100 900\nup");
   EXPECT_NEAR(x(), 1.8, 1e-4);
+}
+
+TEST_F(CatchingTest, NeitherASecondFingerNorADragDuringAPauseMakesTheAnimalJump) {
+  StartChart({{30}});
+  Input& input = Input::Current();
+  const auto drag = [&](int finger, std::initializer_list<float> places) {
+    for (const float x : places) {
+      input.FingerMove({x, 300}, finger);
+      Frames();
+    }
+    return Animal().Object().Position().x;
+  };
+  input.FingerDown({20, 300}, 0);
+  input.FingerDown({600, 300}, 1);
+  Frames();
+  EXPECT_NEAR(drag(0, {25, 30, 102}), 0.7, 1e-4);
+  EXPECT_NEAR(drag(1, {605, 610, 615}), 0.7, 1e-4);
+  input.FingerUp(0);
+  EXPECT_NEAR(drag(1, {620, 548}), 0, 1e-4) << "the finger that is left takes over";
+
+  Loop().PauseGame();
+  drag(1, {300});
+  Loop().ResumeGame();
+  EXPECT_NEAR(drag(1, {310, 382}), 0.7, 1e-4);
 }
 
 TEST_F(CatchingTest, LanesAndHeadFitEveryScreenAndNotesAreSeenInTime) {

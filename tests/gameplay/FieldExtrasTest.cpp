@@ -5,8 +5,10 @@
 #include "engine/render/ParticleSystem.h"
 #include "gameplay/analysis/NoteGeneratorBase.h"
 #include "gameplay/play/BallStart.h"
+#include "gameplay/play/CameraPlacers.h"
 #include "gameplay/play/CamerasController.h"
 #include "gameplay/play/Obstacle.h"
+#include "gameplay/play/PlayerColliders.h"
 #include "scenes/playfield/TrackPieces.h"
 #include "support/EngineTest.h"
 
@@ -47,6 +49,28 @@ TEST_F(FieldExtrasTest, TheScreenSplitsAfterASecond) {
   Wait(2.2);
   EXPECT_EQ(cameras.mainCharacterCamera->viewport.Width(), 0.5f);
   EXPECT_EQ(cameras.opponentCharacterCamera->viewport.min.x, 0.5f);
+}
+
+TEST_F(FieldExtrasTest, CamerasTakeTheirMarkAndDriftLevelWithTheMainOne) {
+  auto& marked = NewObject().Add<AbTestCamPosition>();
+  marked.CamPos2 = NewObject();
+  marked.CamPos2->SetLocalPosition({1, 6, -10});
+  auto& opponent = NewObject().Add<OpponentCamera>();
+  opponent.mainCamera = marked.Object().Add<Camera>();
+  opponent.mainCharacterBody = NewObject();
+  opponent.opponentCharacterBody = NewObject();
+  opponent.opponentCharacterBody->SetPosition({0, -2, 0});
+  Wait(10);
+  EXPECT_EQ(marked.Object().Position(), Vec3(1, 6, -10));
+  EXPECT_NEAR(glm::distance(opponent.Object().Position(), Vec3(0, 4, 0)), 0, 0.01);
+}
+
+TEST_F(FieldExtrasTest, TheCollideCheckerRemembersItsMeshsScale) {
+  auto& checker = NewObject().Add<PlayerCollideChecker>();
+  checker.meshHolder = NewObject();
+  checker.meshHolder->SetLocalScale(2);
+  Frames();
+  EXPECT_EQ(checker.originalScale, Vec3(2));
 }
 
 TEST_F(FieldExtrasTest, TheNoteGeneratorFindsWhereTonesBegin) {

@@ -1,6 +1,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Time.h"
+#include "gameplay/play/AutoDetectLatency.h"
 #include "support/game/LevelTest.h"
 
 namespace {
@@ -53,6 +54,16 @@ TEST_F(MusicSyncTest, AtTheStartAndAfterAHitch) {
   ExpectInStep();
   Play("hitch 0.5");
   ExpectInStep();
+}
+
+TEST_F(MusicSyncTest, WhileTheLatencyProbeIsStillRunning) {
+  LaunchGame();
+  Levels().currentLevel.audio = ClickTrack();
+  StartChart({{30}});
+  PlayTo(-0.3);
+  ASSERT_FALSE(AutoDetectLatency::isDetectCompleted());
+  ExpectInStep();  // a pulse of the probe would count as a click out of step
+  EXPECT_TRUE(AutoDetectLatency::isDetectCompleted());
 }
 
 TEST_F(MusicSyncTest, AfterAHitchOverTheEndOfTheLeadIn) {

@@ -4,8 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Strings.h"
-
 namespace Unicode {
 
 std::u32string Decode(std::string_view text);
@@ -15,10 +13,6 @@ std::string Encode(std::u32string_view codePoints);
 std::size_t CountCharacters(std::string_view text);
 std::string FirstCharacters(std::string_view text, std::size_t count);
 std::string DropLastCharacter(std::string_view text);
-
-using Strings::ToLower;
-using Strings::ToUpper;
-using Strings::Trim;
 
 /// A form in which texts that differ only in case are equal, for searching.
 std::string FoldCase(std::string_view text);

@@ -4,6 +4,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/Trigger.h"
+#include "engine/ui/DevOverlay.h"
 
 namespace RUverevave {
 namespace {
@@ -40,6 +41,10 @@ void InputManager::OnFrame() {
   std::vector<TouchInfo> records;
   for (const Touch& touch : Input::Current().Touches()) {
     TouchInfo record = GetTouchByFinger(touch.fingerId);
+    // A touch that begins on a developer panel is the panel's until it ends.
+    const bool isOurs = touch.phase == TouchPhase::Began ? !DevOverlay::Current().HasPointer()
+                                                         : record.fingerId == touch.fingerId;
+    if (!isOurs) continue;
     RaiseEvents(touch, record);
     record.deltaPosition = touch.delta;
     record.deltaTime = touch.deltaTime;

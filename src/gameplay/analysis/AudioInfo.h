@@ -1,6 +1,8 @@
 // A clip's samples and tempo, and their cut into windows of half a beat that each stand for a note.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -56,6 +58,10 @@ class AudioInfo {
   std::vector<std::vector<float>> ChannelsData;
   /// Channels interleaved.
   std::vector<float> Data;
+  /// The analysis reads none of these.
+  std::array<std::uint8_t, 20> FILTER{};
+  std::array<std::uint8_t, 8> HI_PASS{};
+  std::array<std::uint8_t, 15> LOW_PASS{};
 
   Peaks GeneratePeaks(SampleSpan data, int totalChannels, bool findFirstBPM);
   /// The windows, with each whose sound falls away merged into the one before it.

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/text/Unicode.h"
+#include "engine/core/Strings.h"
 #include "framework/utils/Numbers.h"
 #include "gameplay/level/ContentTotalData.h"
 
@@ -15,7 +15,7 @@ using ZintorContentTool::Note;
 
 constexpr int kFirstLaneBlock = 15;
 
-bool IsCatcherNote(const Note& note) { return Unicode::ToLower(note.name).find("dino") != std::string::npos; }
+bool IsCatcherNote(const Note& note) { return Strings::ToLower(note.name).find("dino") != std::string::npos; }
 
 bool HasFiniteTime(const Note& note) {
   return std::abs(note.timeAppear) <= std::numeric_limits<float>::max();

@@ -60,8 +60,7 @@ void LevelManager::OnSongSelected(const LevelAsset& level) {
 
 void LevelManager::ShowHighScore() {
   if (auto* menu = Screens().GetGUI<UIMainMenu>(GUIName::GUI_UIMainMenuHandler)) {
-    menu->SetHighScoreText(currentLevel.name,
-                           GSystem::instance()->dinoUserData->GetSongScore(currentLevel.ID));
+    menu->SetHighScoreText(currentLevel.name, Progress().GetSongScore(currentLevel.ID));
   }
 }
 

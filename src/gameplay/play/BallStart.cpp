@@ -4,8 +4,10 @@
 #include "engine/motion/Tween.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Trigger.h"
+#include "framework/utils/WaitAndDo.h"
 #include "gameplay/play/GamePlayConstant.h"
 
+using RUverevave::Utilities::WaitAndDo;
 using Direction = LevelData::Direction;
 
 namespace {
@@ -45,8 +47,8 @@ void BallStart::OnEnable() {
   indicator->Object().SetLocalAngles({0, -180, IndicatorTilt(direction)});
 
   StartRoutine(TurnArrow(ArrowAngle(direction)));
-  StartRoutine(After(Timings().BALL_LIGHTNING_DASH_TIME, [this] { lightColEffect->Play(); }));
-  showingIndicator_ = StartRoutine(After(Timings().BALL_DELAY_TIME_TO_PLAY_INDICATOR, [this] {
+  StartRoutine(WaitAndDo(Timings().BALL_LIGHTNING_DASH_TIME, [this] { lightColEffect->Play(); }));
+  showingIndicator_ = StartRoutine(WaitAndDo(Timings().BALL_DELAY_TIME_TO_PLAY_INDICATOR, [this] {
     indicator->Object().SetActive(true);
     indicator->Play(kIndicatorClip);
   }));
@@ -62,11 +64,12 @@ void BallStart::OnHit(const std::vector<Direction>& /*directions*/) {
   rayCastCollider->SetEnabled(false);
   hitEffect->Object().SetActive(true);
   hitEffect->Play();
-  StartRoutine(After(kBurstSeconds, [this] { hitEffect->Object().SetActive(false); }));
+  StartRoutine(WaitAndDo(kBurstSeconds, [this] { hitEffect->Object().SetActive(false); }));
 
   showingIndicator_.Stop();
   hidingIndicator_.Stop();
-  hidingIndicator_ = StartRoutine(After(kIndicatorLinger, [this] { indicator->Object().SetActive(false); }));
+  hidingIndicator_ =
+      StartRoutine(WaitAndDo(kIndicatorLinger, [this] { indicator->Object().SetActive(false); }));
 }
 
 Routine BallStart::C_MoveUp(Vec3 desiredPos) {
@@ -79,9 +82,4 @@ Routine BallStart::TurnArrow(float angle) {
   arrowBox->SetLocalAngles({0, 0, kArrowStartAngle});
   co_await Seconds(Timings().BALL_DELAY_TIME_TO_START_ROTATE);
   Animate(*arrowBox).RotateBy({0, 0, angle - kArrowStartAngle}, Timings().BALL_TIME_TO_ROTATE, Ease::OutSine);
-}
-
-Routine BallStart::After(float seconds, std::function<void()> action) {
-  co_await Seconds(seconds);
-  action();
 }

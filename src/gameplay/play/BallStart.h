@@ -41,7 +41,6 @@ class BallStart : public Component {
 
  private:
   Routine TurnArrow(float angle);
-  Routine After(float seconds, std::function<void()> action);
 
   RoutineHandle showingIndicator_, hidingIndicator_;
 };

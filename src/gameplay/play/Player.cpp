@@ -36,8 +36,9 @@ ScoreType Player::GradeOf(float distance) {
 void Player::OnStart() {
   auto& input = *GSystem::instance()->inputManager;
   input.OnFingerDown.Connect(*this, [this](int, Vec2) { OnFingerDown(); });
-  input.OnFingerUp.Connect(*this, [this](int, Vec2) { OnFingerUp(); });
-  input.OnFingerDragMove.Connect(*this, [this](int, Vec2 position, Vec2) { ProcessPlayerControl(position); });
+  input.OnFingerUp.Connect(*this, [this](int finger, Vec2) { OnFingerUp(finger); });
+  input.OnFingerDragMove.Connect(
+      *this, [this](int finger, Vec2 position, Vec2) { OnFingerDragMove(finger, position); });
 
   GamePlayConstant& constants = *GamePlayConstant::Instance();
   playerTime = -constants.OFFSET_START_ROAD;
@@ -95,14 +96,24 @@ void Player::OnFingerDown() {
   isFingerDown = true;
 }
 
-void Player::OnFingerUp() {
+void Player::OnFingerUp(int finger) {
+  if (steeringFinger_ && steeringFinger_ != finger) return;
+  steeringFinger_.reset();
   isFingerDown = false;
   beginPos = Vec2(0);
 }
 
+void Player::OnFingerDragMove(int finger, Vec2 position) {
+  if (!steeringFinger_) steeringFinger_ = finger;
+  if (steeringFinger_ == finger) ProcessPlayerControl(position);
+}
+
 void Player::ProcessPlayerControl(Vec2 position) {
   Character& character = *mainCharater;
-  if (!IsStarted() || character.isDead) return;
+  if (!IsStarted() || character.isDead) {
+    beginPos = Vec2(0);  // or the way made during a pause would count at once when play goes on
+    return;
+  }
   if (beginPos == Vec2(0)) beginPos = position;
 
   const GamePlayConstant& constants = *GamePlayConstant::Instance();

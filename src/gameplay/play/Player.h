@@ -2,6 +2,8 @@
 // lives.
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
@@ -75,8 +77,11 @@ class Player : public Component {
 
  private:
   void OnFingerDown();
-  void OnFingerUp();
+  void OnFingerUp(int finger);
+  void OnFingerDragMove(int finger, Vec2 position);
 
+  /// The first finger that drags steers alone until it is lifted.
+  std::optional<int> steeringFinger_;
   /// The finger at the last drag step; zero while there is no drag.
   Vec2 beginPos{0};
   /// The character's sideways offset from its start.

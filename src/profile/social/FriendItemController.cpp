@@ -3,6 +3,7 @@
 #include "engine/core/Encoding.h"
 #include "engine/core/JsonValue.h"
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "engine/text/Unicode.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"

@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "catalogue/tables/SongDataCollection.h"
+#include "engine/core/Strings.h"
 #include "engine/text/Unicode.h"
 #include "framework/config/ConfigManager.h"
 

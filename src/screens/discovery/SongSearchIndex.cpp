@@ -1,5 +1,6 @@
 #include "screens/discovery/SongSearchIndex.h"
 
+#include "engine/core/Strings.h"
 #include "engine/text/Unicode.h"
 
 SongSearchIndex::SongSearchIndex(SongList songs) : songs_(std::move(songs)) {

@@ -3,6 +3,7 @@
 #include "engine/core/Cipher.h"
 #include "engine/core/Encoding.h"
 #include "engine/core/JsonValue.h"
+#include "engine/core/Strings.h"
 #include "engine/device/Database.h"
 #include "engine/device/Device.h"
 #include "engine/device/Files.h"

@@ -1,5 +1,6 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -84,6 +85,32 @@ TEST_F(PreferencesTest, AFullDiskIsAnErrorLineAndLosesNothingStored) {
   const Preferences store(file);
   limitFiles(RLIM_INFINITY);
   EXPECT_EQ(log.errors.size(), 2u);
+  EXPECT_EQ(Preferences::GetInt("coins"), 5);
+}
+
+TEST_F(PreferencesTest, AReadOnlyDiskIsAnErrorLineAndTheStoredValuesAreStillRead) {
+  namespace fs = std::filesystem;
+  constexpr uid_t kNobody = 65534;
+  {
+    const Preferences store(file);
+    Preferences::SetInt("coins", 5);
+  }
+  fs::permissions(file, fs::perms(0444));
+  fs::permissions(folder.Path(), fs::perms(0555));
+  const uid_t user = geteuid();
+  ASSERT_EQ(seteuid(user == 0 ? kNobody : user), 0);  // permissions do not bind the superuser
+  {
+    const Preferences store(file);
+    EXPECT_EQ(Preferences::GetInt("coins"), 5);
+    Preferences::SetInt("coins", 6);
+    EXPECT_EQ(Preferences::GetInt("coins"), 6);
+  }
+  ASSERT_EQ(seteuid(user), 0);
+  fs::permissions(folder.Path(), fs::perms::owner_all);
+  fs::permissions(file, fs::perms::owner_all);
+  EXPECT_EQ(log.errors.size(), 1u);
+
+  const Preferences store(file);
   EXPECT_EQ(Preferences::GetInt("coins"), 5);
 }
 

@@ -141,4 +141,13 @@ TEST_F(SoundManagerTest, TheToneGeneratorSoundsThroughItsSwitchedFilter) {
   EXPECT_GT(PeakOf(Record(0.5)), 0.2);
 }
 
+TEST_F(SoundManagerTest, ADistortionSlowsTheChannelAndGivesItsSpeedBack) {
+  sound->SetSoundSpeed(0, 1.2f);
+  sound->DistordSound(0, 1);
+  Wait(0.9);
+  EXPECT_NEAR(Music().Rate(), 0.5, 0.1);
+  Wait(0.2);
+  EXPECT_EQ(Music().Rate(), 1.2f);
+}
+
 }  // namespace

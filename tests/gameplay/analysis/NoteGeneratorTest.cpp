@@ -57,4 +57,12 @@ TEST(NoteGeneratorTest, ATempoOutsideTheRangeIsFoldedOnce) {
   }
 }
 
+TEST(AudioInfoTest, TheFirstStrongSegmentIsWhereTheLevelJumpsOrElseTheFirstSound) {
+  std::vector<float> samples(10, 0.f);
+  samples.resize(70, 0.1f);
+  samples.resize(130, -0.6f);
+  EXPECT_EQ(AudioInfo::GetFirstBPM(samples, 30, 3), 70);
+  EXPECT_EQ(AudioInfo::GetFirstBPM(samples, 30, 2), 10);
+}
+
 }  // namespace
