@@ -5,6 +5,8 @@
 #include "framework/startup/GSystem.h"
 #include "gameplay/level/LevelManager.h"
 #include "playtest/Playtest.h"
+#include "profile/economy/ShopItems.h"
+#include "profile/economy/ShopScreen.h"
 #include "screens/discovery/SongStarter.h"
 #include "screens/views/SkinShopView.h"
 #include "screens/views/SongItemController.h"
@@ -36,6 +38,7 @@ SongItemController& CellShowing(const LevelAsset& level) {
 Shopper::Shopper() {
   ListSongs();
   ListAnimals();
+  ListShopItems();
 }
 
 void Shopper::ListSongs() {
@@ -76,6 +79,21 @@ void Shopper::ListAnimals() {
   }
 }
 
+void Shopper::ListShopItems() {
+  for (const ShopData& item : shop_items::InDisplayOrder()) {
+    if (!item.UnlocksBy(ShopUnlockType::Diamond)) continue;
+    wares_.push_back({.diamonds = int(item.Amount),
+                      .isOwned = [item] { return shop_items::IsOwned(item); },
+                      .buy =
+                          [item] {
+                            auto& shop =
+                                *GUIManager::instance()->GetGUI<ShopScreen>(GUIName::GUI_UIShopHandler);
+                            shop.OnCellSelected(item);
+                            shop.ButtonBuy_OnClick();
+                          }});
+  }
+}
+
 void Shopper::StartOver() {
   Progress().SetCoin(kWallet);
   Progress().m_UnlockedSongs.clear();
@@ -86,7 +104,9 @@ void Shopper::StartOver() {
   GSystem::instance()->SaveAll();
 }
 
-void Shopper::OpenShops(Playtest& playtest) { playtest.Run("tap Animals\nback\ntap Songs\nback"); }
+void Shopper::OpenShops(Playtest& playtest) {
+  playtest.Run("tap Animals\nback\ntap Songs\nback\ntap Shop\nuntil screens 14");
+}
 
 void Shopper::BuyEverything() const {
   for (const Ware& ware : wares_) {

@@ -32,6 +32,7 @@ class Shopper {
 
   void ListSongs();
   void ListAnimals();
+  void ListShopItems();
 
   std::vector<Ware> wares_;
 };
