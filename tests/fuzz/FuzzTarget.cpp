@@ -7,7 +7,8 @@
 const std::map<std::string, FuzzTarget::Maker>& FuzzTarget::All() {
   static const std::map<std::string, Maker> kTargets{
       {"archive", MakeArchiveTarget}, {"backend", MakeBackendTarget}, {"level", MakeLevelTarget},
-      {"markup", MakeMarkupTarget},   {"records", MakeRecordsTarget}, {"tables", MakeTablesTarget},
+      {"markup", MakeMarkupTarget},   {"midi", MakeMidiTarget},       {"records", MakeRecordsTarget},
+      {"tables", MakeTablesTarget},
   };
   return kTargets;
 }

@@ -40,5 +40,6 @@ std::unique_ptr<FuzzTarget> MakeArchiveTarget();
 std::unique_ptr<FuzzTarget> MakeBackendTarget();
 std::unique_ptr<FuzzTarget> MakeLevelTarget();
 std::unique_ptr<FuzzTarget> MakeMarkupTarget();
+std::unique_ptr<FuzzTarget> MakeMidiTarget();
 std::unique_ptr<FuzzTarget> MakeRecordsTarget();
 std::unique_ptr<FuzzTarget> MakeTablesTarget();
