@@ -5,6 +5,7 @@
 #include "app/wiring/CatalogueSongStarter.h"
 #include "app/wiring/Wiring.h"
 #include "engine/scene/Scene.h"
+#include "scenes/ConvertToolScene.h"
 #include "scenes/MainScene.h"
 
 void Launch(const std::string& sceneName) {
@@ -13,6 +14,8 @@ void Launch(const std::string& sceneName) {
     BuildMainScene(first);
     BuildWiring(first);
   });
+
+  scene.RegisterScene(kConvertToolScene, BuildConvertToolScene);
 
   if (!scene.HasScene(sceneName)) throw std::invalid_argument("there is no scene " + sceneName);
   // Nothing to start with: it needs the first scene's objects.

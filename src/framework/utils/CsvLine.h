@@ -4,5 +4,6 @@
 #include <string>
 #include <vector>
 
-/// Ends with a line feed. A field that holds a comma, a semicolon or a line feed stands in double quotes.
+/// Ends with a line feed. A field that holds a comma, a semicolon, a line feed or a quote stands in double
+/// quotes, and its own quotes are doubled.
 std::string CsvLine(std::vector<std::string> fields);

@@ -1,0 +1,230 @@
+#include "catalogue/contentservice/QCMSDK.h"
+#include "catalogue/contentservice/Share.h"
+#include "catalogue/contentservice/Utilities.h"
+#include "engine/core/Encoding.h"
+#include "engine/core/Time.h"
+#include "engine/device/Device.h"
+#include "engine/device/Files.h"
+#include "engine/device/Resources.h"
+#include "engine/net/Web.h"
+#include "sdk/analytics/EventJournal.h"
+#include "sdk/content/LocalContentService.h"
+#include "support/EngineTest.h"
+#include "support/LoopbackServer.h"
+
+using namespace Quendral::QCM;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr const char* kConfigPath = "/QCS/Config/v1/s3cret/QCM_Config.json";
+
+class ContentServiceTest : public EngineTest {
+ protected:
+  ContentServiceTest() {
+    const JsonValue settings = JsonValue::Object{{"HOST", server.Url("/QCS/Config/")},
+                                                 {"GOOGLE_FILE", server.Url("/spare/")},
+                                                 {"URL_API_REQUEST", server.Url("/initEvent")}};
+    WriteAsset("settings/content-service.json", settings.Text());
+  }
+
+  static QCMSDK& Client() { return *QCMSDK::Instance(); }
+  static std::filesystem::path Stored(const char* name) {
+    return Device::Current().PersistentFolder() / name;
+  }
+
+  /// Songs "1" and "2", with the note files `first` and "2.bin".
+  static std::string Config(const std::string& link, const std::string& first = "1.bin") {
+    return ToJson(InitConfig{.bundle_id = "app",
+                             .link = link,
+                             .data = {{"1", "", {{".mp3", "1.mp3", "m1"}, {".bin", first, "n1"}}},
+                                      {"2", "", {{".bin", "2.bin", "n2"}}}}});
+  }
+  void Initialize() {
+    Client().Initialize("s3cret", Note(),
+                        [this](const InitConfig& config) { heard.push_back(config.bundle_id); });
+  }
+  void StartWith(const std::string& config) {
+    server.Answer(kConfigPath, config);
+    Initialize();
+    Frames(5);
+    heard.clear();
+  }
+  QCMSDK::FailListener Note() {
+    return [this](const std::string& message) { heard.push_back(message); };
+  }
+  QCMSDK::FileListener Take() {
+    return
+        [this](const ExtraInfoDownload& download, const std::string&) { heard.push_back(download.bytes()); };
+  }
+  std::vector<std::string> FilesAsked() const {
+    std::vector<std::string> paths;
+    for (const auto& request : server.Requests()) {
+      if (request.method == "GET" && request.path != kConfigPath) paths.push_back(request.path);
+    }
+    return paths;
+  }
+  std::vector<JsonValue> Reports() const {
+    std::vector<JsonValue> reports;
+    for (const auto& request : server.Requests()) {
+      if (request.method == "POST")
+        reports.push_back(*JsonValue::Parse(Encoding::UnescapeUrl(request.body.substr(5))));
+    }
+    return reports;
+  }
+
+  LoopbackServer server;
+  std::vector<std::string> heard;
+};
+
+TEST_F(ContentServiceTest, TheStandInServesOverHttpAndASecondRunNeedsOnlyA304) {
+  server.Handle("/QCS/", LocalContentService::Handler(server.Url()));
+  const std::string notes = *Resources::Read("services/content/media/1001.bin");
+  for (int run = 0; run < 2; ++run) {
+    heard.clear();
+    Initialize();
+    Client().GetFileMidi("1001", Note(), Take());
+    Wait(1.2);
+    EXPECT_EQ(heard.back(), notes);
+    EXPECT_EQ(log.Count("Config not update due to no changes"), run);
+    Restart();
+  }
+  EXPECT_THAT(FilesAsked(), ElementsAre("/QCS/media/1001.bin"));
+  EXPECT_EQ(server.Requests().back().Header("Cookie"), "bundleID=com.quendral.pulsecutter");
+  EXPECT_THAT(Reports(), IsEmpty());
+
+  // Without its copy the client must not be told "not modified".
+  std::filesystem::remove(Stored("QCM_Config.json"));
+  Initialize();
+  Frames(5);
+  EXPECT_TRUE(Client().CheckFileConfig());
+}
+
+TEST_F(ContentServiceTest, ACutOffBodyIsTriedTwiceThenTwiceOnTheFallbackHostAndNeverKept) {
+  StartWith(Config(server.Url("/media/")));
+  server.CutOff("/media/1.bin", "a whole note file");
+  Client().GetFileMidi("1", Note(), Take());
+  Wait(0.5);
+  EXPECT_THAT(FilesAsked(), ElementsAre("/media/1.bin", "/media/1.bin", "/spare/1.bin", "/spare/1.bin"));
+  EXPECT_THAT(heard, ElementsAre("Failed to download midi file, request timed out."));
+  EXPECT_FALSE(exists(Stored("1.bin")));
+}
+
+TEST_F(ContentServiceTest, AStalledAnswerTimesOutAndTheFallbackHostDelivers) {
+  StartWith(Config(server.Url("/media/")));
+  server.Stall("/media/1.mp3");
+  server.Answer("/spare/1.mp3", "music");
+  Web::Current().patience = std::chrono::milliseconds(100);
+  Client().GetFileMp3("1", Note(), Take());
+  Wait(9.9);
+  EXPECT_THAT(heard, IsEmpty());
+  Web::Current().patience = std::chrono::seconds(1);
+  Wait(0.5);
+  EXPECT_THAT(heard, ElementsAre("music"));
+  EXPECT_EQ(*ReadFile(Stored("1.mp3")), "music");
+}
+
+TEST_F(ContentServiceTest, AFailedConfigurationIsNoSuccessReplacesNoCopyAndShowsNoKey) {
+  for (const int status : {500, 200}) {
+    heard.clear();
+    server.Answer(kConfigPath, "<html>no s3cret here", status);
+    Initialize();
+    Wait(0.5);
+    EXPECT_THAT(heard, ElementsAre("Can't parse config data."));
+  }
+  EXPECT_FALSE(log.Has("QCM Init Success"));
+  EXPECT_FALSE(log.Has("s3cret"));
+
+  StartWith(Config("first"));
+  Restart();
+  StartWith("[1, 2]");
+  EXPECT_EQ(Share::GetConfigLink(), "first");
+  EXPECT_EQ(*ReadFile(Stored("QCM_Config.json")), Config("first"));
+}
+
+TEST_F(ContentServiceTest, AnEmptyAnswerWithoutACopyLeavesItToTheWatchdog) {
+  StartWith("");
+  Client().GetFileMp3("1", Note(), Take());
+  Wait(15.1);
+  EXPECT_THAT(heard, ElementsAre("Can't get mp3 file, missing config information.",
+                                 "Request config file timed out."));
+}
+
+TEST_F(ContentServiceTest, TheResultOfASupersededRequestIsDropped) {
+  StartWith(Config(server.Url("/media/")));
+  server.Answer("/media/1.bin", "one");
+  server.Answer("/spare/2.bin", "two");
+  Client().GetFileMidi("1", Note(), Take());
+  Client().GetFileMidi("2", Note(), Take());
+  Wait(0.5);
+  EXPECT_THAT(heard, ElementsAre("two"));
+}
+
+TEST_F(ContentServiceTest, AnAddressFromTheServerReachesNoLocalFile) {
+  const std::string shipped = Resources::ShippedFolder().string();
+  for (const auto& [link, file] :
+       std::vector<std::pair<std::string, std::string>>{{"file://" + shipped, "/Content_Sample.bin"},
+                                                        {"", "file://" + shipped + "/Content_Sample.bin"},
+                                                        {"local://backend/", "1.bin"},
+                                                        {server.Url("/media/"), ".."},
+                                                        {server.Url("/media/"), "a/"}}) {
+    StartWith(Config(link, file));
+    Client().GetFileMidi("1", Note(), Take());
+    Frames(5);
+    EXPECT_THAT(heard, ElementsAre("Content midi not in list config qcm")) << link << file;
+  }
+}
+
+TEST_F(ContentServiceTest, ASaveWithinASecondIsWrittenWhenTheSecondIsOverOrAtQuit) {
+  Utilities::SaveFile("first", "a");
+  Wait(0.5);
+  Utilities::SaveFile("second", "a");
+  EXPECT_EQ(*ReadFile(Stored("a")), "first");
+  Wait(0.6);
+  EXPECT_EQ(*ReadFile(Stored("a")), "second");
+  Utilities::SaveFile("third", "a");
+  Restart();
+  EXPECT_EQ(*ReadFile(Stored("a")), "third");
+}
+
+TEST_F(ContentServiceTest, ReportsQueuedOfflineSurviveARestartAndGoOutInOrder) {
+  Device::Current().reachability = Reachability::None;
+  Client().interstitialProviders.DISABLE_EVENT = false;
+  StartWith(Config(""));
+  Client().SendEventSongFail("a&b=c", 2, "free");
+  Wait(1);
+  ASSERT_THAT(Reports(), IsEmpty());
+
+  Restart();
+  server.Handle("/initEvent", LocalContentService::Handler(server.Url()));
+  ASSERT_EQ(Client().requestRepo().Count(), 4);
+  Wait(0.5);
+  std::vector<std::string> names;
+  for (const JsonValue& report : Reports()) names.push_back(report["event_name"].AsString());
+  ASSERT_THAT(names, ElementsAre("get_config_start", "first_open", "get_config_success", "song_fail"));
+  EXPECT_THAT(Reports().back().Text(),
+              testing::MatchesRegex(R"(.*"song_id":"a&b=c".*"dataRequest":.*,"content_id":\[\].)"));
+  EXPECT_THAT(*ReadFile(EventJournal::FileOf("content")), HasSubstr("song_fail"));
+  Restart();
+  EXPECT_EQ(Client().requestRepo().Count(), 0);
+}
+
+TEST_F(ContentServiceTest, TheQueueKeepsWhatFailedAndDropsTheOldestAndTheExpired) {
+  server.Handle("/initEvent", [](const ServedRequest& request) {
+    return WebResponse{.status = request.body == "data=2" ? 500 : 200};
+  });
+  Client().queueLimit = 2;
+  for (const char* report : {"1", "2", "3"}) Client().addRetryRequestEvent(report);
+  Wait(30.5);
+  EXPECT_THAT(Reports(), ElementsAre(JsonValue(2), JsonValue(3), JsonValue(2)));
+
+  for (const auto& [hours, left] : {std::pair{71, 1}, {73, 0}}) {
+    Share::SetTimeBeginCacheEvent(Time::UtcNow() - std::chrono::hours(hours));
+    Restart();
+    EXPECT_EQ(Client().requestRepo().Count(), left);
+  }
+}
+
+}  // namespace
