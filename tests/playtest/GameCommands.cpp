@@ -132,15 +132,19 @@ void AddGameCommands(Playtest& playtest) {
     playtest.Frame();
   });
 
-  playtest.AddField("player", [] { return EnumName(Play().player->GetPlayerState()); });
-  playtest.AddField("clock", [] { return Play().player->playerTime; });
-  playtest.AddField("speed", [] { return Play().speedMultiplier; });
-  playtest.AddField("pass", [] { return Play().CurrentRun().pass; });
-  playtest.AddField("level", [] { return Levels().currentLevel.ID; });
-  playtest.AddField("score", [] { return Play().player->mainCharater->GetScore(); });
-  playtest.AddField("catches", [] { return Play().CurrentRun().catches; });
-  playtest.AddField("lives", [] { return Play().player->GetLife(); });
-  playtest.AddField("segments", SegmentHeights);
-  playtest.AddField("coins", [] { return GSystem::instance()->dinoUserData->coin(); });
-  playtest.AddField("diamonds", [] { return GSystem::instance()->userData->curDiamond(); });
+  // A tool's scene has no game: these fields are null there.
+  const auto addGameField = [&playtest](std::string name, std::function<JsonValue()> read) {
+    playtest.AddField(std::move(name), [read] { return GSystem::instance() ? read() : JsonValue(); });
+  };
+  addGameField("player", [] { return EnumName(Play().player->GetPlayerState()); });
+  addGameField("clock", [] { return Play().player->playerTime; });
+  addGameField("speed", [] { return Play().speedMultiplier; });
+  addGameField("pass", [] { return Play().CurrentRun().pass; });
+  addGameField("level", [] { return Levels().currentLevel.ID; });
+  addGameField("score", [] { return Play().player->mainCharater->GetScore(); });
+  addGameField("catches", [] { return Play().CurrentRun().catches; });
+  addGameField("lives", [] { return Play().player->GetLife(); });
+  addGameField("segments", SegmentHeights);
+  addGameField("coins", [] { return GSystem::instance()->dinoUserData->coin(); });
+  addGameField("diamonds", [] { return GSystem::instance()->userData->curDiamond(); });
 }

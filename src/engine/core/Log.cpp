@@ -12,6 +12,7 @@ namespace {
 constexpr std::size_t kFileBytes = 1 << 20;
 constexpr std::size_t kOlderFiles = 2;
 constexpr std::size_t kMostPending = 1000;
+constexpr std::string_view kHexDigits = "0123456789abcdef";
 
 struct Line {
   LogLevel level;
@@ -34,7 +35,7 @@ std::string EscapeControls(std::string_view text) {
     if (byte == '\n') {
       escaped += "\\n";
     } else if (byte < 0x20 || byte == 0x7f) {
-      escaped += fmt::format("\\x{:02x}", byte);
+      escaped += {'\\', 'x', kHexDigits[byte >> 4], kHexDigits[byte & 0xf]};
     } else if (byte == 0xc2 && next >= 0x80 && next < 0xa0) {
       escaped += fmt::format("\\u{:04x}", next);
       ++i;
