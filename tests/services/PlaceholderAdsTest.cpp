@@ -1,6 +1,7 @@
 #include "engine/device/Files.h"
 #include "framework/startup/GameInitialManager.h"
 #include "services/ads/AdHelper.h"
+#include "services/crosspromo/InHouseCrossPromotionHelper.h"
 #include "support/game/GameTest.h"
 
 namespace {
@@ -33,6 +34,15 @@ TEST_F(PlaceholderAdsTest, NoKeyReachesALogOrAFileAfterAnAdOfEachKind) {
   ads.ShowBannerAds(AdsBannerPosition::BOTTOM, {}, {});
   Play("until buttons Banner 3");
   EXPECT_EQ(shown, 2);
+
+  auto& promotion = *Quendral::CrossPromotion::InHouseCrossPromotionHelper::Instance();
+  promotion.androidSecretKey = promotion.iosSecretKey = "MARKER4";
+  promotion.Initialize();
+  Play("wait 1");
+  std::vector<bool> completions;
+  promotion.ShowRewardVideoAds([&](bool succeeded) { completions.push_back(succeeded); });
+  Play("wait 6\ntap Close\nwait 0.5");
+  EXPECT_EQ(completions, std::vector{true});
 
   EXPECT_FALSE(log.Has("MARKER"));
   for (const auto& file : std::filesystem::recursive_directory_iterator(dataFolder.Path())) {

@@ -13,6 +13,9 @@ class ReviveVideoTest : public GameTest {
   void SetUp() override {
     GameTest::SetUp();
     LaunchGame([this] { ads = &ScriptedAds::Install(); }, 20);
+    Offer();
+  }
+  void Offer() {
     const ReviveScreen::Answer answer = [this](bool revived) { answers.push_back(revived); };
     GUIManager::instance()->ShowGUI(kOffer, {answer, 80});
     Play("wait 0.5");
@@ -29,6 +32,11 @@ TEST_F(ReviveVideoTest, AWatchedVideoRevivesOnce) {
   EXPECT_EQ(answers, std::vector{true});
   EXPECT_FALSE(Shows(kOffer));
   EXPECT_FALSE(Shows(kBusy));
+
+  Offer();
+  GUIManager::instance()->HideGUI(kOffer);
+  Play("wait 1");
+  EXPECT_EQ(answers, (std::vector{true, false})) << "the earlier revive does not carry over";
 }
 
 TEST_F(ReviveVideoTest, AVideoThatNeverOpensLeavesTheOfferToBeDeclined) {
