@@ -8,6 +8,7 @@
 #include "scenes/SystemRig.h"
 #include "scenes/TableRig.h"
 #include "scenes/ads/AdPlaceholders.h"
+#include "scenes/developer/DeveloperRig.h"
 #include "scenes/figure/FigureStudio.h"
 #include "scenes/playfield/PlayField.h"
 #include "scenes/screens/Screens.h"
@@ -26,6 +27,7 @@ void BuildMainScene(Scene& scene) {
   BuildPlayField(scene);
   BuildStages(scene);
   BuildFigureStudio(scene);
+  BuildDeveloperTools();
 
   for (const auto& root : scene.Roots()) root->KeepAcrossScenes();
 }

@@ -71,7 +71,8 @@ void CheatABTest::SetOptionToChooseAB() {
 }
 
 void CheatABTest::SetCurrentChoiceOfABTest(const Model& model) {
-  const auto stored = FromJson<Model>(Preferences::GetString(RUverevave::ABTest::ABTestManagerBase::kStoredTestKey));
+  const auto stored =
+      FromJson<Model>(Preferences::GetString(RUverevave::ABTest::ABTestManagerBase::kStoredTestKey));
   if (!stored) return;
   const bool isCurrent = stored->abName == model.abName;
   currentToggle->SetOn(isCurrent);

@@ -18,7 +18,8 @@ std::string ConsoleCommands::Run(std::string_view line) const {
   if (words.empty()) return {};
   const Arguments arguments(words.begin() + 1, words.end());
   for (const Command& command : commands_) {
-    if (IsNamed(command, words[0]) && command.parameters.size() == arguments.size()) return command.run(arguments);
+    if (IsNamed(command, words[0]) && command.parameters.size() == arguments.size())
+      return command.run(arguments);
   }
   return Help(words[0]);
 }

@@ -2,7 +2,9 @@
 
 #include "engine/core/Json.h"
 
-DeveloperSettings DeveloperSettings::Load() { return LoadSettings<DeveloperSettings>("settings/developer.json"); }
+DeveloperSettings DeveloperSettings::Load() {
+  return LoadSettings<DeveloperSettings>("settings/developer.json");
+}
 
 void DeveloperSettings::Fields(JsonFields& f) {
   f("console", console);

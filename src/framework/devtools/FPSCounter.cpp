@@ -85,14 +85,15 @@ void FPSCounter::SetDebuggable(bool debuggable) {
 }
 
 std::string FPSCounter::PanelText() const {
-  return Format("Min: {0}\nMax: {1}\nAvg: {2}\nCurrent: {3}\nTotalMemory: {4}MB\nCurrent profile : {5}", MinFPS,
-                MaxFPS, AvgFPS, LastSecondFPS, TotalMemory, EnumName(DeviceProfile::GetDeviceProfile()));
+  return Format("Min: {0}\nMax: {1}\nAvg: {2}\nCurrent: {3}\nTotalMemory: {4}MB\nCurrent profile : {5}",
+                MinFPS, MaxFPS, AvgFPS, LastSecondFPS, TotalMemory,
+                EnumName(DeviceProfile::GetDeviceProfile()));
 }
 
 void FPSCounter::DrawPanel() {
-  constexpr float kTop = 100, kTextScale = 0.7f;
-  ImGui::SetNextWindowPos({ImGui::GetIO().DisplaySize.x / 2, kTop}, ImGuiCond_Always, {0.5f, 0});
-  ImGui::SetNextWindowBgAlpha(0.55f);
+  constexpr float kTop = 50, kTextScale = 0.7f;
+  ImGui::SetNextWindowPos({ImGui::GetIO().DisplaySize.x, kTop}, ImGuiCond_Always, {1, 0});
+  ImGui::SetNextWindowBgAlpha(0.8f);
   ImGui::Begin("FPSCounter", nullptr,
                ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_AlwaysAutoResize |
                    ImGuiWindowFlags_NoBringToFrontOnFocus);

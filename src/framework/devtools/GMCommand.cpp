@@ -28,10 +28,11 @@ void GMCommand::Register(ConsoleCommands& commands) {
   commands.Add({"Help", {"command"}, "explains one command", [&commands](const Arguments& arguments) {
                   return commands.Help(arguments[0]);
                 }});
-  commands.Add({"Quality", {"level"}, "sets the quality level, by number", [&commands](const Arguments& arguments) {
-                  const auto level = ParseInt(arguments[0]);
-                  return level ? Quality(*level) : commands.Help("Quality");
-                }});
+  commands.Add(
+      {"Quality", {"level"}, "sets the quality level, by number", [&commands](const Arguments& arguments) {
+         const auto level = ParseInt(arguments[0]);
+         return level ? Quality(*level) : commands.Help("Quality");
+       }});
   add("CheckQuality", "tells the quality level", CheckQuality);
   add("InitAds", "starts the ad layer", InitAds);
   add("AdsFull", "shows an interstitial", AdsFull);

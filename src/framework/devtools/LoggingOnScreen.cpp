@@ -9,7 +9,7 @@ namespace {
 
 LogType TypeOf(LogLevel level) {
   switch (level) {
-    case LogLevel::Info: return LogType::Log;
+    case LogLevel::Info: return LogType::Info;
     case LogLevel::Warning: return LogType::Warning;
     case LogLevel::Error: return LogType::Error;
     case LogLevel::Exception: break;
@@ -28,8 +28,8 @@ T ByKind(LogType type, T info, T warning, T error) {
 
 void LoggingOnScreen::OnEnable() {
   queue.clear();
-  Log::OnLine().Connect(*this,
-                        [this](LogLevel level, const std::string& line) { HandleLog(line, {}, TypeOf(level)); });
+  Log::OnLine().Connect(
+      *this, [this](LogLevel level, const std::string& line) { HandleLog(line, {}, TypeOf(level)); });
 }
 
 void LoggingOnScreen::OnDisable() { Log::OnLine().Disconnect(*this); }

@@ -10,6 +10,7 @@ void UICheat::OnBeginShowing() {
   overrideGOLists.clear();
   _listAbTestModel.listABTest = RUverevave::ABTest::ABTestManagerBase::Instance()->GetListAllABTest();
   for (const auto& test : _listAbTestModel.listABTest) {
-    if (test && CheatABTest::CanShow(*test)) Instantiate(rowTemplate, rowList.Get()).Get<CheatABTest>()->Init(*this, test);
+    if (test && CheatABTest::CanShow(*test))
+      Instantiate(rowTemplate, rowList.Get()).Get<CheatABTest>()->Init(*this, test);
   }
 }

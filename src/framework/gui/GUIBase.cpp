@@ -4,6 +4,7 @@
 #include "engine/device/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/DevOverlay.h"
 #include "framework/gui/GUIManager.h"
 
 namespace RUverevave::GUI {
@@ -39,6 +40,7 @@ void GUIBase::AddActionToAllButton(const Action& action) {
 
 void GUIBase::OnFrame() {
   if (!Input::Current().WasPressed(Key::Back) || !handler || !onBackKeyAndroid.HasListeners()) return;
+  if (DevOverlay::Current().HasKeyboard()) return;  // the key only leaves the console's input line
   GUIManager* manager = GUIManager::instance();
   if (manager && manager->IsGUIOnTop(handler->guiName) && manager->TakeBackKey()) onBackKeyAndroid.Raise();
 }

@@ -16,8 +16,7 @@ SceneObject& AddLine(SceneObject& card, float height = kLineHeight) {
 void PutInCell(UiRect& box, int cell, int cells) {
   constexpr float kInset = 6;
   box.Stretch(Margins::Sides(kInset));
-  box.SetAnchorMin({float(cell) / float(cells), 0});
-  box.SetAnchorMax({float(cell + 1) / float(cells), 1});
+  box.SetAnchors({float(cell) / float(cells), 0}, {float(cell + 1) / float(cells), 1});
 }
 
 Label& AddText(SceneObject& line, int cell, int cells, float size = 32) {

@@ -16,7 +16,7 @@ namespace {
 
 // Above the screens and below the ads.
 constexpr int kOrder = 97;
-constexpr Vec2 kStripButtonSize{240, 72};
+constexpr Vec2 kStripButtonSize{196, 64};
 constexpr float kStripBottom = kit::kBottomBarHeight + 8;
 
 Button& PlainButton(SceneObject& parent, const char* caption, Color color, Vec2 size) {
@@ -39,6 +39,17 @@ struct ConsoleStarter : Component {
   }
 };
 
+// Scrolls the content that it is on to its end whenever its height changes.
+struct EndFollower : Component {
+  void OnFrame() override {
+    ScrollView& view = *Object().GetInParents<ScrollView>();
+    const float now = view.Content().Size().y;
+    if (std::exchange(height, now) != now && !view.IsDragged()) view.SetNormalizedPosition(1);
+  }
+
+  float height = 0;
+};
+
 DevConsole& AddConsole(SceneObject& root) {
   auto& console = root.AddChild("GMCommand").Add<DevConsole>();
   console.Object().SetActive(false);
@@ -53,21 +64,19 @@ void AddLog(SceneObject& area, SceneObject& strip) {
   log.MaxMessageCount = 60;
   log.MaxCharLength = 40000;  // a save logs a whole record
 
-  Image& panel = kit::Panel(area, {}, Color::Hex(0x120E2A, 0.94f), kit::kGap);
+  Image& panel = kit::Panel(area, {}, kit::kDim.WithAlpha(1), kit::kGap);
   panel.Box().Stretch({kit::kGap, 620, kit::kGap, kStripBottom + kStripButtonSize.y + kit::kGap});
   SceneObject& column = kit::ScrollColumn(panel.Object());
   const TextStyle style{.size = 26, .horizontal = HorizontalAlign::Left, .vertical = VerticalAlign::Top};
   log.LogText = AddRect(column, "LogText").FitContent(false, true).Object().Add<Label>("", style);
+  column.Add<EndFollower>();
   log.scrollView = panel.Object();
   panel.Object().SetActive(false);
 
   Button& toggle = StripButton(strip, "Show Log");
   log.showHideButton = toggle.Object();
   log.showHideBtnText = kit::CaptionOf(toggle);
-  toggle.onClick.Connect(log, [&log] {
-    log.OnClick_ShowHideLog();
-    if (log.showLog) log.scrollView->GetInChildren<ScrollView>()->SetNormalizedPosition(1);
-  });
+  toggle.onClick.Connect(log, &LoggingOnScreen::OnClick_ShowHideLog);
 }
 
 void AddAdPanel(SceneObject& root, SceneObject& strip) {
@@ -99,7 +108,7 @@ void BuildTools(SceneObject& root) {
 
   root.Add<Canvas>(kOrder);
   SceneObject& area = kit::SafeArea(root);
-  SceneObject& strip = kit::Row(area, kit::kGap / 2);
+  SceneObject& strip = kit::Row(area, 8);
   RectOf(strip).Place(anchor::kBottom, {0, kStripBottom}, {});
   if (settings.console) {
     root.Add<ConsoleStarter>();
@@ -111,4 +120,4 @@ void BuildTools(SceneObject& root) {
 
 }  // namespace
 
-void BuildDeveloperTools(Scene&) { Instantiate({"DeveloperTools", BuildTools}); }
+void BuildDeveloperTools() { Instantiate({"DeveloperTools", BuildTools}); }

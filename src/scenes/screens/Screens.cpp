@@ -1,5 +1,6 @@
 #include "scenes/screens/Screens.h"
 
+#include "framework/devtools/UICheat.h"
 #include "profile/economy/UIBladeOffer.h"
 #include "profile/economy/UIDailyReward.h"
 #include "profile/economy/UIIAP.h"
@@ -7,6 +8,7 @@
 #include "profile/economy/UIShopAP.h"
 #include "profile/social/UILeaderboard.h"
 #include "profile/social/UILoginConflict.h"
+#include "scenes/developer/CheatScreen.h"
 #include "scenes/screens/NoticeScreens.h"
 #include "scenes/screens/ScreenRegistry.h"
 #include "scenes/screens/discovery/DiscoveryScreens.h"
@@ -76,6 +78,7 @@ void AddPages(ScreenRegistry& screens) {
                                     {"UILeaderboard", BuildLeaderboardScreen}, {.order = 55});
   screens.Add<UISettingsHandler>(GUIName::GUI_UISettingsHandler, {"UISettings", BuildSettingsScreen},
                                  {.order = 56});
+  screens.Add<UICheatHandler>(GUIName::GUI_UICheatHandler, {"UICheat", BuildCheatScreen}, {.order = 59});
   screens.Add<UIShopHandler>(GUIName::GUI_UIShopHandler, {"UIShop", BuildShopScreen}, {.order = 46});
   screens.Add<UIShopAPHandler>(GUIName::GUI_UIShopAPHandler, {"UIShopAP", BuildLoadoutScreen}, {.order = 47});
 }

@@ -15,6 +15,9 @@ void Sway(SceneObject& object, float fromDegrees, float toDegrees, float seconds
 void Wander(SceneObject& object, Vec2 way, float seconds);
 void Spin(SceneObject& object, float degreesPerFrame);
 
+/// A board on either side, for the players of the ad-board test.
+void AdBoards(StageSet& set);
+
 // The sky.
 /// The horizon's haze, and stars.
 void NightSky(StageSet& set, int stars = 70);

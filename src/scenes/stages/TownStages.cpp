@@ -61,6 +61,7 @@ void BuildCity(SceneObject& root, bool hasShow) {
   controller.dotLightWall = controller.particle_Light_Wall_1->SharedMaterial();
   kWhite.Into(controller.colorDotLineWall, controller.n_colorDotLineWall);
   Avenue(set, {{"lamp", 5, 7.5f, {0xFFC8B0, 0xC0E4FF}, 4}});
+  AdBoards(set);
   set.Finish();
 }
 

@@ -134,10 +134,8 @@ TEST_F(BarsTest, OnlyADeveloperHasTheTriggerWhichCountsQuickTaps) {
   LaunchGame();
   EXPECT_FALSE(HasButton("Cheat"));
 
-  WriteAsset("settings/developer.json", R"({"console": true})");
+  WriteAsset("settings/developer.json", R"({"cheatScreen": true})");
   LaunchGame();
-  auto& handlers = GUIManager::instance()->listHandler;
-  if (!handlers[kCheat]) handlers[kCheat] = handlers[GUIName::GUI_UINoAdsHandler];
   Play("wait 1\ntap Cheat\ntap Cheat\ntap Cheat\nwait 1.1\ntap Cheat\ntap Cheat\ntap Cheat\nwait 0.3");
   EXPECT_FALSE(Shows(kCheat));
   Play("tap Cheat\nwait 0.3");

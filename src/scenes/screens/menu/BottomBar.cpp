@@ -1,6 +1,4 @@
-#include "engine/core/Json.h"
-#include "engine/core/JsonValue.h"
-#include "engine/device/Resources.h"
+#include "framework/devtools/DeveloperSettings.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/screens/menu/Bars.h"
 #include "screens/core/CheckNotch.h"
@@ -28,14 +26,6 @@ TabParts AddTab(SceneObject& row, std::string_view id, std::string_view icon, fl
   return {button, picture, caption};
 }
 
-bool IsAnyDeveloperSwitchOn() {
-  constexpr const char* kSwitches = "settings/developer.json";
-  if (!Resources::Find(kSwitches)) return false;
-  const auto switches = LoadSettings<JsonValue>(kSwitches);
-  return std::ranges::any_of(switches.Members(),
-                             [](const auto& each) { return each.value == JsonValue(true); });
-}
-
 }  // namespace
 
 void BuildBottomBar(SceneObject& root) {
@@ -59,7 +49,7 @@ void BuildBottomBar(SceneObject& root) {
   view.txt_Discovery = discovery.caption;
   discovery.button.onClick.Connect(view, [&view] { view.OnClick_Discovery(true); });
 
-  if (!IsAnyDeveloperSwitchOn()) return;
+  if (!DeveloperSettings::Load().cheatScreen) return;
   Button& trigger = kit::IconButton(row, "Cheat", "bug", kit::kSoftInk, 88);
   trigger.onClick.Connect(view, &UITopBottom::OnClickCheat);
 }
