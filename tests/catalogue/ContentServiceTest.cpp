@@ -140,6 +140,8 @@ TEST_F(ContentServiceTest, AFailedConfigurationIsNoSuccessReplacesNoCopyAndShows
   StartWith(Config("first"));
   Restart();
   StartWith("[1, 2]");
+  Restart();
+  StartWith("{}");
   EXPECT_EQ(Share::GetConfigLink(), "first");
   EXPECT_EQ(*ReadFile(Stored("QCM_Config.json")), Config("first"));
 }

@@ -8,7 +8,7 @@ const std::map<std::string, FuzzTarget::Maker>& FuzzTarget::All() {
   static const std::map<std::string, Maker> kTargets{
       {"archive", MakeArchiveTarget}, {"backend", MakeBackendTarget}, {"level", MakeLevelTarget},
       {"markup", MakeMarkupTarget},   {"midi", MakeMidiTarget},       {"records", MakeRecordsTarget},
-      {"tables", MakeTablesTarget},
+      {"tables", MakeTablesTarget},   {"content", MakeContentTarget},
   };
   return kTargets;
 }

@@ -38,6 +38,7 @@ class FuzzTarget : public Tracked {
 
 std::unique_ptr<FuzzTarget> MakeArchiveTarget();
 std::unique_ptr<FuzzTarget> MakeBackendTarget();
+std::unique_ptr<FuzzTarget> MakeContentTarget();
 std::unique_ptr<FuzzTarget> MakeLevelTarget();
 std::unique_ptr<FuzzTarget> MakeMarkupTarget();
 std::unique_ptr<FuzzTarget> MakeMidiTarget();

@@ -30,8 +30,12 @@ struct CrossElement {
 };
 
 struct InitConfig {
-  /// Fails for anything but a JSON object.
-  static Result<InitConfig> Parse(std::string_view text) { return FromJson<InitConfig>(text); }
+  /// Fails for anything but a JSON object that names its application.
+  static Result<InitConfig> Parse(std::string_view text) {
+    Result<InitConfig> config = FromJson<InitConfig>(text);
+    if (config && config->bundle_id.empty()) return Failure{"The configuration has no bundle_id"};
+    return config;
+  }
 
   void Fields(JsonFields& f) {
     f("bundle_id", bundle_id);

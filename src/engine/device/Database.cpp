@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include "engine/core/Encoding.h"
 #include "engine/core/Log.h"
 
 namespace fs = std::filesystem;
@@ -88,10 +89,10 @@ int Database::Open(const std::string& name, const std::string& schema) {
 int Database::CopyToMemory(const std::string& schema) {
   Close();
   sqlite3_open(":memory:", &connection_);
-  char* address = sqlite3_mprintf("file:%s?immutable=1", fs::absolute(file_).c_str());
+  const std::string address =
+      "file:" + Encoding::EscapeUrlValue(fs::absolute(file_).string()) + "?immutable=1";
   sqlite3* source = nullptr;
-  int status = sqlite3_open_v2(address, &source, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-  sqlite3_free(address);
+  int status = sqlite3_open_v2(address.c_str(), &source, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
   if (status == SQLITE_OK) {
     sqlite3_backup* copy = sqlite3_backup_init(connection_, "main", source, "main");
     status = copy && sqlite3_backup_step(copy, -1) == SQLITE_DONE ? SQLITE_OK : SQLITE_ERROR;

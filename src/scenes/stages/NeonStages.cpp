@@ -177,7 +177,7 @@ void BuildSquareTunnel(SceneObject& root, bool hasShow) {
     set.Shine(square, outline, kPalette.accent.Faded(0.25f));
     Spin(square, 0.15f / radius * glm::sign(center.x));
     Wander(square, {0, 0.6f}, 3 + radius);
-    return Neon(set, square, outline, kMain);
+    return Neon(set, square, outline, kMain, 0.35f);
   };
   c.quad1 = floatingSquare({-4.4f, 7.4f}, 1.2f);
   c.quad3 = floatingSquare({4.5f, 5.6f}, 0.9f);

@@ -13,7 +13,7 @@ namespace {
 class PreferencesTest : public testing::Test {
  protected:
   TempFolder folder;
-  std::filesystem::path file = folder / "preferences.db";
+  std::filesystem::path file = folder / "pre#ferences?.db";  // the name must survive in an address
   LogCapture log;
 };
 
@@ -59,7 +59,7 @@ TEST_F(PreferencesTest, ADamagedStoreIsSetAsideAndANewOneWorks) {
     Preferences::Delete("gone");
   }
   const Preferences store(file);
-  EXPECT_TRUE(*ReadFile(folder / "preferences.db.damaged") == rubbish);
+  EXPECT_TRUE(*ReadFile(file.string() + ".damaged") == rubbish);
   EXPECT_EQ(Preferences::GetFloat(oddKey), 0.1f);
   EXPECT_EQ(Preferences::GetInt(oddKey, -1), -1);
   EXPECT_FALSE(Preferences::Has("gone"));

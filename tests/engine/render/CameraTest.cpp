@@ -38,7 +38,7 @@ TEST_F(CameraTest, SpritesGoBySortingOrderThenByDistanceAndBehindOpaqueMeshes) {
   EXPECT_THAT(ColorAt(50, 50), IsColor(kRed));
   near.Object().DestroyNow();
   EXPECT_THAT(ColorAt(50, 50), IsColor(kGreen));
-  Renderer::Current().camerasHidden = true;
+  Renderer::Current().onBeforeDraw.Connect(camera, [] { Renderer::Current().camerasHidden = true; });
   EXPECT_THAT(ColorAt(50, 50), IsColor(kBlack));
 }
 
