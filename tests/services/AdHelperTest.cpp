@@ -91,6 +91,23 @@ TEST_F(AdHelperTest, WithAdsOffEverythingSucceedsAtOnce) {
   EXPECT_EQ(network->videosAsked + network->interstitialsAsked, 0);
 }
 
+TEST_F(AdHelperTest, WithoutAnAdapterAVideoFailsAtOnceAndAnInterstitialAfterThreeSeconds) {
+  SceneObject& holder = Ads().Object();
+  Ads().DestroyComponent();
+  Play("wait 0.2");
+  holder.Add<AdHelper>().adsProviders.clear();
+  Ads().Initialize("", nullptr);
+  Play("wait 21");
+
+  AskInterstitial();
+  Play("wait 2.5");
+  EXPECT_EQ(Heard(), "");
+  Play("wait 1");
+  EXPECT_EQ(Heard(), "fail");
+  AskVideo();
+  EXPECT_EQ(Heard(), "failed");
+}
+
 TEST_F(AdHelperTest, EarlyTriggersAreSkippedUntilTheThird) {
   AskInterstitial();
   AskInterstitial();
