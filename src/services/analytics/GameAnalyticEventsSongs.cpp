@@ -29,6 +29,19 @@ EventData SongChoice(Text screenName, Text songId, Text songName, Text songType,
   return data;
 }
 
+// A click, a start and a play differ only in `details`.
+void SendSongStep(Text eventName, EventData data, Text difficulty, int unlockType,
+                  std::optional<GameAnalyticEvents::Id> songDataID, const EventData& details) {
+  data.Append({{C::KEY_SONG_DIFFICULTY, difficulty},
+               {C::KEY_SONG_PLACEMENT, Play().songStartPlacementCur},
+               {C::KEY_UNLOCK_TYPE, C::GetUnlockType2(unlockType)},
+               {C::KEY_SONG_TAB, Play().selectedTabName}});
+  data.Append(details);
+  data.Set(C::SL2_PARA_UNLOCK, C::GetUnlockType(unlockType));
+  if (songDataID) data.Set(C::SL2_PARA_NO, *songDataID);
+  AnalyticService::Send(eventName, data);
+}
+
 template <class LogData>
 EventData PlayStart(const LogData& logData) {
   return {{C::KEY_SONG_ID, logData.song_id},
@@ -58,46 +71,25 @@ void GameAnalyticEvents::LogSongStart(Text screenName, Text songId, Text songNam
                                       std::optional<Id> songDataID, Text songType, std::int64_t level,
                                       Text itemSource, Text song_difficulty, int sessionCount,
                                       Text uniqueParam) {
-  EventData data = SongChoice(screenName, songId, songName, songType, level, itemSource);
-  data.Append({{C::KEY_SONG_DIFFICULTY, song_difficulty},
-               {C::KEY_SONG_PLACEMENT, Play().songStartPlacementCur},
-               {C::KEY_UNLOCK_TYPE, C::GetUnlockType2(unlockType)},
-               {C::KEY_SONG_TAB, Play().selectedTabName},
-               {C::KEY_SESSION_COUNT, sessionCount},
-               {C::KEY_UNIQUE_SONG, uniqueParam},
-               {C::SL2_PARA_UNLOCK, C::GetUnlockType(unlockType)}});
-  if (songDataID) data.Set(C::SL2_PARA_NO, *songDataID);
-  AnalyticService::Send(C::SL2_EVENT_SONG_START, data);
+  SendSongStep(C::SL2_EVENT_SONG_START, SongChoice(screenName, songId, songName, songType, level, itemSource),
+               song_difficulty, unlockType, songDataID,
+               {{C::KEY_SESSION_COUNT, sessionCount}, {C::KEY_UNIQUE_SONG, uniqueParam}});
 }
 
 void GameAnalyticEvents::LogSongPlay(Text screenName, Text songId, Text songName, int unlockType,
                                      std::optional<Id> songDataID, Text songType, std::int64_t level,
                                      Text itemSource, Text song_difficulty) {
-  EventData data = SongChoice(screenName, songId, songName, songType, level, itemSource);
-  data.Append({{C::KEY_SONG_DIFFICULTY, song_difficulty},
-               {C::KEY_SONG_PLACEMENT, Play().songStartPlacementCur},
-               {C::KEY_UNLOCK_TYPE, C::GetUnlockType2(unlockType)},
-               {C::KEY_SONG_TAB, Play().selectedTabName},
-               {C::KEY_SONG_MODE, Play().songModeCur},
-               {C::SL2_PARA_UNLOCK, C::GetUnlockType(unlockType)}});
-  if (songDataID) data.Set(C::SL2_PARA_NO, *songDataID);
-  AnalyticService::Send(C::SL2_EVENT_SONG_PLAY, data);
+  SendSongStep(C::SL2_EVENT_SONG_PLAY, SongChoice(screenName, songId, songName, songType, level, itemSource),
+               song_difficulty, unlockType, songDataID, {{C::KEY_SONG_MODE, Play().songModeCur}});
 }
 
 void GameAnalyticEvents::LogSongClick(Text screenName, Text songId, Text songName, int unlockType,
                                       std::optional<Id> songDataID, Text songType, Text level,
                                       Text itemSource, Text song_difficulty, Text uniqueParam,
                                       int sessionCount) {
-  EventData data = SongChoice(screenName, songId, songName, songType, level, itemSource);
-  data.Append({{C::KEY_SONG_DIFFICULTY, song_difficulty},
-               {C::KEY_SONG_PLACEMENT, Play().songStartPlacementCur},
-               {C::KEY_UNLOCK_TYPE, C::GetUnlockType2(unlockType)},
-               {C::KEY_SONG_TAB, Play().selectedTabName},
-               {C::KEY_SESSION_COUNT, sessionCount},
-               {C::KEY_UNIQUE_SONG, uniqueParam},
-               {C::SL2_PARA_UNLOCK, C::GetUnlockType(unlockType)}});
-  if (songDataID) data.Set(C::SL2_PARA_NO, *songDataID);
-  AnalyticService::Send(C::SL2_EVENT_SONG_CLICK, data);
+  SendSongStep(C::SL2_EVENT_SONG_CLICK, SongChoice(screenName, songId, songName, songType, level, itemSource),
+               song_difficulty, unlockType, songDataID,
+               {{C::KEY_SESSION_COUNT, sessionCount}, {C::KEY_UNIQUE_SONG, uniqueParam}});
 }
 
 void GameAnalyticEvents::LogSongEnd(Text songId, Text songName, Id songDataID, int unlockType, Text typeSong,
