@@ -1,6 +1,7 @@
 // What drawing one frame of 720 x 1280 costs.
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include "bench/BenchEngine.h"
 #include "engine/core/Random.h"

@@ -1,5 +1,7 @@
 // A level's JSON: it is refused, or it can be played.
 
+#include <algorithm>
+
 #include "fuzz/FuzzTarget.h"
 #include "gameplay/level/LevelData.h"
 #include "gameplay/level/LevelManager.h"

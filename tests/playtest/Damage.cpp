@@ -1,5 +1,7 @@
 #include "playtest/Damage.h"
 
+#include <algorithm>
+
 #include "engine/core/JsonValue.h"
 #include "playtest/Dice.h"
 

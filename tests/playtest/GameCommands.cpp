@@ -1,5 +1,7 @@
 // The commands and state fields of play itself.
 
+#include <algorithm>
+
 #include "app/wiring/StageDirector.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/EnumName.h"

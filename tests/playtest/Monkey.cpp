@@ -1,5 +1,7 @@
 #include "playtest/Monkey.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"

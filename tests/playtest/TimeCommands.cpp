@@ -1,5 +1,6 @@
 // wait, hitch, until, calendar, pause and resume.
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Engine.h"

@@ -1,5 +1,9 @@
 // tap, down, move, up, back and type. Each runs the frames in which the game sees it.
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
 #include "engine/device/Input.h"
 #include "engine/ui/UiProbe.h"
 #include "playtest/Commands.h"

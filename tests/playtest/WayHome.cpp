@@ -1,5 +1,7 @@
 #include "playtest/WayHome.h"
 
+#include <fmt/format.h>
+
 #include "engine/audio/Audio.h"
 #include "engine/core/JsonValue.h"
 #include "engine/core/Time.h"

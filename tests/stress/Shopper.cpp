@@ -1,5 +1,9 @@
 #include "stress/Shopper.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
 #include "engine/scene/Scene.h"
 #include "framework/gui/GUIManager.h"
 #include "framework/startup/GSystem.h"

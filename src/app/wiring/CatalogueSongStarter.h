@@ -1,6 +1,8 @@
 // All that the scene "MainGame" holds: it fetches the music and the level of the song in play, and starts it.
 #pragma once
 
+#include <memory>
+
 #include "engine/scene/Component.h"
 
 struct SongDataData;

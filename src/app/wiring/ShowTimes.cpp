@@ -1,5 +1,7 @@
 #include "app/wiring/ShowTimes.h"
 
+#include <cmath>
+
 #include "gameplay/level/LevelData.h"
 
 namespace {

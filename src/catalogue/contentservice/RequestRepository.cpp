@@ -39,7 +39,7 @@ bool RequestRepository::Enqueue(RequestEntity entity) {
 }
 
 RequestEntity RequestRepository::Dequeue() {
-  const RequestEntity oldest = entities_.at(0);
+  RequestEntity oldest = entities_.at(0);
   Remove(oldest);
   return oldest;
 }

@@ -1,5 +1,7 @@
 #include "catalogue/tools/GoogleDriveContent.h"
 
+#include <algorithm>
+
 #include "catalogue/download/DownloadFileUtil.h"
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
@@ -80,6 +82,7 @@ void GoogleDriveContent::OnListed(const std::vector<DriveFile>& files) {
 std::vector<SongDataData> GoogleDriveContent::GetSongDataFromGoogleDrive(
     const std::vector<DriveFile>& files) {
   std::vector<SongDataData> songs;
+  songs.reserve(files.size());
   for (const DriveFile& file : files) {
     songs.push_back({.qcmID = kNoContentId,
                      .songName = file.name,

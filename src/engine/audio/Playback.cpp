@@ -52,8 +52,8 @@ Playback::~Playback() = default;
 void Playback::AddTo(std::span<float> output) {
   if (settings_.position < 0) {
     const double secondsPerFrame = double(settings_.rate) / kOutputRate;
-    const double silence =
-        std::min(std::ceil(-settings_.position / secondsPerFrame), double(output.size() / kOutputChannels));
+    const std::size_t frames = output.size() / kOutputChannels;
+    const double silence = std::min(std::ceil(-settings_.position / secondsPerFrame), double(frames));
     settings_.position += silence * secondsPerFrame;
     output = output.subspan(std::size_t(silence) * kOutputChannels);
   }

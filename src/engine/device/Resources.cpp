@@ -13,7 +13,7 @@ fs::path Resources::ShippedFolder() { return fs::weakly_canonical(ProgramFolder(
 std::optional<fs::path> Resources::Find(std::string_view path) {
   const auto& folders = Current().folders_;
   for (auto folder = folders.rbegin(); folder != folders.rend(); ++folder) {
-    const auto file = PathInside(*folder, path);
+    auto file = PathInside(*folder, path);
     if (!file) return std::nullopt;
     std::error_code missing;
     if (fs::is_regular_file(*file, missing)) return file;

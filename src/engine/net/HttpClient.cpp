@@ -1,6 +1,7 @@
 #include "engine/net/HttpClient.h"
 
 #include <curl/curl.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -83,7 +84,7 @@ class CurlExchange final : public HttpClient::Exchange {
   bool AddHeaders(const WebRequest& request) {
     headers_ = curl_slist_append(headers_, "Expect:");
     for (const auto& [name, value] : request.headers) {
-      const std::string line = value.empty() ? name + ";" : name + ": " + value;
+      const std::string line = value.empty() ? name + ";" : fmt::format("{}: {}", name, value);
       if (BreaksLine(line)) return false;
       headers_ = curl_slist_append(headers_, line.c_str());
     }

@@ -86,7 +86,7 @@ std::shared_ptr<WebTransfer> Web::Send(WebRequest request, const Tracked& owner,
 void Web::SendFromAnyThread(WebRequest request, std::function<void(const WebResponse&)> onDone) {
   Web& self = Current();
   const std::scoped_lock lock(self.workersMutex_);
-  self.requestsOfWorkers_.push_back(
+  self.requestsOfWorkers_.emplace_back(
       [request = std::move(request), onDone] { Send(request)->onDone_ = onDone; });
 }
 

@@ -1,6 +1,10 @@
 #include "engine/render/GraphicsContext.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
 
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <span>
 #include <stdexcept>
 
 #include "engine/render/Program.h"

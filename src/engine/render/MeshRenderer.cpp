@@ -1,5 +1,7 @@
 #include "engine/render/MeshRenderer.h"
 
+#include <algorithm>
+
 #include "engine/render/Painter.h"
 #include "engine/scene/SceneObject.h"
 

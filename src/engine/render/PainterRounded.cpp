@@ -1,6 +1,7 @@
 // Rounded rectangles are built of triangles whose outermost ring fades out. That needs no shader of its own,
 // and the inside costs no more than a plain rectangle.
 
+#include <algorithm>
 #include <numbers>
 
 #include "engine/render/Painter.h"

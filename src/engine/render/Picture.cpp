@@ -1,8 +1,10 @@
 #include "engine/render/Picture.h"
 
 #include <SDL_image.h>
+#include <fmt/format.h>
 #include <stb/stb_image.h>
 
+#include <algorithm>
 #include <cstring>
 #include <sstream>
 

@@ -1,7 +1,9 @@
 #include "engine/render/Program.h"
 
 #include <GLES3/gl3.h>
+#include <fmt/format.h>
 
+#include <array>
 #include <stdexcept>
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
+
 #include "engine/device/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"

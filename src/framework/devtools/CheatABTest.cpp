@@ -1,5 +1,7 @@
 #include "framework/devtools/CheatABTest.h"
 
+#include <algorithm>
+
 #include "engine/core/Json.h"
 #include "engine/device/Preferences.h"
 #include "engine/ui/Image.h"

@@ -1,5 +1,7 @@
 #include "framework/devtools/GlobalCallFunc.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 
 void GlobalCallFunc::Test1() const {

@@ -1,6 +1,7 @@
 // Owns the life of one screen: makes it from its template, moves it in and out, and disables or destroys it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 

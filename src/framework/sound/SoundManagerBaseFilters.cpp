@@ -1,4 +1,5 @@
 // The filters of the sound channels, and the developer buttons that try them out.
+#include <fmt/format.h>
 #include <imgui.h>
 
 #include "engine/audio/AudioFilters.h"

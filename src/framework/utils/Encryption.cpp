@@ -14,7 +14,7 @@ constexpr std::size_t kKeyBytes = 16;
 Result<std::string> DecodeText(std::string_view text, std::string_view pass) {
   const auto cipher = Encoding::FromBase64(text);
   if (!cipher) return Failure{"The text is not Base64"};
-  const auto plain = Decrypt(*cipher, GetRijndaelManaged(pass));
+  auto plain = Decrypt(*cipher, GetRijndaelManaged(pass));
   if (!plain) return plain;
   return Unicode::Encode(Unicode::Decode(*plain));  // mends bytes that are not UTF-8
 }

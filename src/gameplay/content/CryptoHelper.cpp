@@ -1,5 +1,6 @@
 #include "gameplay/content/CryptoHelper.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/core/Cipher.h"

@@ -1,5 +1,7 @@
 #include "gameplay/level/LevelManager.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "framework/gui/GUIManager.h"
 #include "framework/sound/SoundManager.h"

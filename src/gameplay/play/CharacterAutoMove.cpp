@@ -1,5 +1,7 @@
 #include "gameplay/play/CharacterAutoMove.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/Random.h"
 #include "engine/device/Device.h"
 #include "engine/render/Painter.h"

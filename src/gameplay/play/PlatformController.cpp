@@ -1,5 +1,7 @@
 #include "gameplay/play/PlatformController.h"
 
+#include <algorithm>
+
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Pool.h"

@@ -1,5 +1,7 @@
 #include "gameplay/rules/PatternData.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/EnumName.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/Strings.h"

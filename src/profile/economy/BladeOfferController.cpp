@@ -1,5 +1,6 @@
 #include "profile/economy/BladeOfferController.h"
 
+#include <algorithm>
 #include <random>
 
 #include "engine/core/Log.h"

@@ -1,5 +1,7 @@
 #include "profile/economy/DailyRewardLogic.h"
 
+#include <algorithm>
+
 #include "engine/core/Time.h"
 #include "framework/startup/GSystem.h"
 

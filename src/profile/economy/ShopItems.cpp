@@ -1,5 +1,7 @@
 #include "profile/economy/ShopItems.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/Strings.h"

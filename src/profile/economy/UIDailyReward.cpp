@@ -1,5 +1,7 @@
 #include "profile/economy/UIDailyReward.h"
 
+#include <algorithm>
+
 #include "engine/core/NumberText.h"
 #include "engine/motion/AnimationPlayer.h"
 #include "engine/ui/Button.h"

@@ -1,5 +1,7 @@
 #include "profile/social/FriendItemController.h"
 
+#include <algorithm>
+
 #include "engine/core/Encoding.h"
 #include "engine/core/JsonValue.h"
 #include "engine/core/Log.h"
@@ -23,7 +25,7 @@ bool IsCountryCode(std::string_view code) {
 std::string FlagEmoji(std::string_view code) {
   constexpr char32_t kRegionalIndicatorA = 0x1F1E6;
   std::u32string letters;
-  for (const char letter : code) letters += kRegionalIndicatorA + (letter - 'a');
+  for (const char letter : code) letters += char32_t(kRegionalIndicatorA + (letter - 'a'));
   return Unicode::Encode(letters);
 }
 

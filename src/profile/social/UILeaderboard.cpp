@@ -1,5 +1,7 @@
 #include "profile/social/UILeaderboard.h"
 
+#include <algorithm>
+
 #include "catalogue/download/DownloadFileUtil.h"
 #include "catalogue/tables/SongDataCollection.h"
 #include "engine/core/Log.h"

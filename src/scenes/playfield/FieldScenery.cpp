@@ -1,5 +1,6 @@
 #include "scenes/playfield/FieldScenery.h"
 
+#include <fmt/format.h>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/Camera.h"

@@ -1,5 +1,7 @@
 // The two stages that never have a light show: a lagoon at sunset, and five ranges of hills.
 
+#include <fmt/format.h>
+
 #include "scenes/stages/Props.h"
 #include "scenes/stages/Stages.h"
 #include "themes/colors/ColorEnviroment.h"

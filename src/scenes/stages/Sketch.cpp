@@ -1,5 +1,7 @@
 #include "scenes/stages/Sketch.h"
 
+#include <functional>
+
 namespace stage {
 namespace {
 

@@ -2,6 +2,8 @@
 // which makes them the cheapest glow there is.
 #pragma once
 
+#include <functional>
+
 #include "engine/render/Mesh.h"
 
 namespace stage {

@@ -1,5 +1,7 @@
 #include "scenes/stages/StageSet.h"
 
+#include <fmt/format.h>
+
 #include "engine/render/Camera.h"
 #include "engine/render/SoftDot.h"
 #include "themes/effects/SmallEffects.h"

@@ -1,5 +1,7 @@
 // The avenue at night, and the concert arena.
 
+#include <fmt/format.h>
+
 #include "scenes/stages/ControllerRigs.h"
 #include "scenes/stages/Props.h"
 #include "scenes/stages/Stages.h"

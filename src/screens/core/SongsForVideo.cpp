@@ -1,5 +1,7 @@
 #include "screens/core/SongsForVideo.h"
 
+#include <algorithm>
+
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "framework/startup/GSystem.h"

@@ -1,5 +1,7 @@
 #include "screens/core/TopUIIcon.h"
 
+#include <algorithm>
+
 #include "engine/core/Strings.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"

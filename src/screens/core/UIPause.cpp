@@ -1,5 +1,7 @@
 #include "screens/core/UIPause.h"
 
+#include <fmt/format.h>
+
 #include "catalogue/tables/SongDataData.h"
 #include "engine/ui/Image.h"
 #include "framework/startup/GSystem.h"

@@ -1,5 +1,7 @@
 #include "screens/core/UITouchToContinue.h"
 
+#include <fmt/format.h>
+
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "themes/tm_DBTheme.h"

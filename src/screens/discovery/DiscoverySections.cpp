@@ -48,7 +48,8 @@ Routine UIDiscoveryMadeForYou::Collect() {
   originalDataList.clear();
   SetItemCount(0, false);
   const std::string_view genre = GenreOfTheDay();
-  const SongList songs = SongQueries::All();  // a copy: the catalogue may be replaced between two frames
+  // A copy: the catalogue may be replaced between two frames.
+  const SongList songs = SongQueries::All();  // NOLINT(performance-unnecessary-copy-initialization)
   int examined = 0;
   for (const SongRecord& song : songs) {
     if (song->HasGenre(genre)) originalDataList.push_back(song);

@@ -1,5 +1,7 @@
 #include "screens/discovery/UICategory.h"
 
+#include <algorithm>
+
 #include "catalogue/tables/SongDataCollection.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ListView.h"

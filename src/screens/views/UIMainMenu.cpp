@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/ui/Label.h"
 #include "engine/ui/ListView.h"
 #include "framework/localization/LocalizeManager.h"

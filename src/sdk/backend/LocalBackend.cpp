@@ -1,5 +1,6 @@
 #include "sdk/backend/LocalBackend.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "engine/device/Device.h"

@@ -1,5 +1,6 @@
 #include "services/abtest/ABTestManagerBase.h"
 
+#include <algorithm>
 #include <limits>
 #include <numeric>
 

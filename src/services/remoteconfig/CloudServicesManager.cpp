@@ -1,5 +1,7 @@
 #include "services/remoteconfig/CloudServicesManager.h"
 
+#include <algorithm>
+
 #include "engine/core/CalendarText.h"
 #include "engine/core/Log.h"
 #include "framework/startup/GameInitialManager.h"

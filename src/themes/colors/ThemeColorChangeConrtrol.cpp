@@ -1,5 +1,7 @@
 #include "themes/colors/ThemeColorChangeConrtrol.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"

@@ -1,6 +1,8 @@
 // Shows one of four tagged groups of objects at a time, never the same one twice in a row.
 #pragma once
 
+#include <optional>
+
 #include "themes/stage/StageParts.h"
 
 class ShowOffManager : public Component {

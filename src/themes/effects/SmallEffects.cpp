@@ -1,5 +1,7 @@
 #include "themes/effects/SmallEffects.h"
 
+#include <algorithm>
+
 #include "engine/core/Random.h"
 #include "engine/device/Device.h"
 #include "engine/render/ParticleSystem.h"

@@ -1,5 +1,6 @@
 #include "support/game/SentEvents.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "engine/core/NumberText.h"

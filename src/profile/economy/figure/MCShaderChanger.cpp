@@ -1,5 +1,6 @@
 #include "profile/economy/figure/MCShaderChanger.h"
 
+#include <algorithm>
 #include <array>
 
 #include "framework/gui/GUIManager.h"

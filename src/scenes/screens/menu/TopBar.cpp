@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/ui/ScrollView.h"
 #include "framework/gui/GUIManager.h"
 #include "framework/localization/LocalizeManager.h"

@@ -59,8 +59,10 @@ void AddDragHint(SceneObject& parent) {
   hint.songName = kit::Name(card, kit::kTextSize);
   hint.songName->color = kit::kYellow;
   hint.songName->Box().Dock(anchor::kTop, 70, {.left = 40, .top = 40, .right = 40});
-  kit::Heading(card, "Drag to catch the notes")
-      .Box()
-      .Dock(anchor::kTop, 140, {.left = 40, .top = 110, .right = 40});
+  Label& instruction = kit::Heading(card, "Drag to catch the notes");
+  TextStyle oneLine = instruction.Style();
+  oneLine.wrap = false;  // shrinks instead: a lone syllable on a second line would crowd the sliding hand
+  instruction.SetStyle(oneLine);
+  instruction.Box().Dock(anchor::kTop, 140, {.left = 40, .top = 110, .right = 40});
   AddSlidingHand(card);
 }
