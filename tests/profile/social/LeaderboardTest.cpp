@@ -1,3 +1,4 @@
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -5,6 +6,7 @@
 #include "engine/ui/UiProbe.h"
 #include "engine/ui/UiRect.h"
 #include "framework/gui/GUIManager.h"
+#include "framework/utils/MessageBus.h"
 #include "profile/social/FriendItemController.h"
 #include "profile/social/LoginBtnControl.h"
 #include "profile/social/RankUI.h"
@@ -80,6 +82,27 @@ TEST_F(LeaderboardTest, APlayerFindsTheirScoreAmongEverybodyAndAmongFriends) {
   Play("tap Friends\nwait 0.3");
   EXPECT_THAT(Rows(), ElementsAre("Cy " + middle + "*", "Bo " + least));
   EXPECT_EQ(SentEvents::Named("leaderboard_select").size(), 2u);
+}
+
+TEST_F(LeaderboardTest, TheAccountButtonFollowsTheLoginMessageOnlyWhileItIsShown) {
+  LaunchGame();
+  LogInAs("Ada");
+  BackendAnswers(Envelope(1, JsonValue::Array{}));
+  Open();
+  LoginBtnControl& account =
+      *GUIManager::instance()->GetHandler(kScreen)->guiObject->GetInChildren<LoginBtnControl>();
+  EXPECT_NE(AccountPicture(), account._originalLoginAvatar);
+  EXPECT_FALSE(account.LoginButton->IsInteractable());
+
+  Quendral::Utils::MessageBus::Annouce(Quendral::Utils::Message(MessageBusType::USER_FB_LOGIN, false));
+  Frames(3);
+  EXPECT_EQ(AccountPicture(), account._originalLoginAvatar);
+  EXPECT_TRUE(account.LoginButton->IsInteractable());
+
+  account.Object().SetActive(false);
+  Quendral::Utils::MessageBus::Annouce(Quendral::Utils::Message(MessageBusType::USER_FB_LOGIN, true));
+  Frames(3);
+  EXPECT_TRUE(account.LoginButton->IsInteractable());
 }
 
 TEST_F(LeaderboardTest, ALongRankingHasASeparatorAndScrollsToThePlayer) {
