@@ -21,6 +21,29 @@ TEST_F(Records, RecentSongsAndSearchesKeepTheirOrderAndLimits) {
   EXPECT_THAT(profile.searchSongRecentlyList, ElementsAre(2, 3, 4, 5, 6));
 }
 
+TEST_F(Records, ANewProfileWearsTheFirstItemsAndCountsBladeOffersByBlade) {
+  UserData profile;
+  EXPECT_EQ(profile.currentWeapon, 0);
+  EXPECT_EQ(profile.currentMC, 6);
+  EXPECT_EQ(profile.nextBladeID, -1);
+  EXPECT_EQ(profile.sessionBladeID, "0,0");
+  EXPECT_EQ(profile.timeStampForBladeOffer, profile.timeFirstOpen);
+  EXPECT_THAT(profile.dailyLoginUnlocked, ElementsAre(0, 0, 0, 0, 0, 0, 0));
+
+  profile.SetEquip(-1, 4);
+  EXPECT_EQ(profile.currentWeapon, 0);
+  profile.SetEquip(3, -1);
+  EXPECT_EQ(profile.currentWeapon, 3);
+  EXPECT_EQ(profile.currentMC, 4);
+
+  EXPECT_FALSE(profile.IsBladeShownOverLimit(0, 3));
+  profile.bladeIDAlreadyShown = {3, 5};
+  EXPECT_TRUE(profile.IsBladeShownOverLimit(0, 3));
+  EXPECT_FALSE(profile.IsBladeShownOverLimit(2, 3));
+  profile.bladeIDAlreadyShown.push_back(3);
+  EXPECT_TRUE(profile.IsBladeShownOverLimit(2, 3));
+}
+
 TEST_F(Records, VideosAreCountedByItemAndAbsurdIdsAreIgnored) {
   for (const std::int64_t id : {2L, 2L, -1L, LONG_MAX, 1L << 31}) Profile().RecordShopWatchAd(id);
   EXPECT_EQ(Profile().GetShopItemWatched(-1), 0);

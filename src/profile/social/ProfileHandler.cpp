@@ -24,10 +24,14 @@ ProfileHandler::Status StatusOf(int code) {
 
 }  // namespace
 
+/// Only success, a failure and an unknown account are reported; the caller's own wait ends the rest.
 template <class Payload>
 void ProfileHandler::Upload(const char* function, std::string json, UploadCallback callback) {
   client_->CallCloudFunctionAsync<Payload>(function, std::move(json), [callback](const auto& reply) {
-    if (callback) callback({.status = StatusOf(reply.result_code)});
+    const int code = reply.result_code;
+    const bool isReported = code == CloudResultCodes::STATUS_CODE_OK || code == CloudResultCodes::FAILED ||
+                            code == CloudResultCodes::ACCOUNT_NOT_EXISTS;
+    if (isReported && callback) callback({.status = StatusOf(code)});
   });
 }
 

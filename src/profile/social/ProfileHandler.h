@@ -10,7 +10,8 @@ namespace ParseVumo {
 class ParseCloudClient;
 }
 
-/// Each answer goes to the callback of its own request, which may be empty. No request has a time-out.
+/// Each answer goes to the callback of its own request, which may be empty. No request has a time-out, and an
+/// upload answered with a code other than OK, FAILED or ACCOUNT_NOT_EXISTS reports nothing.
 class ProfileHandler : public Component {
  public:
   enum class Status { Success, Error };

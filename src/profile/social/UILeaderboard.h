@@ -36,6 +36,7 @@ class UILeaderboard : public GUIBase {
   void OnToggleGlobal() { OnToggle(*toggleGlobal, Tab::Global); }
   void OnToggleFriends() { OnToggle(*toggleFriends, Tab::Friends); }
   void OnClick_LoginButton();
+  void OnSongFavouriteChanged() {}
   void OnLoginCallBack(int code);
 
  private:

@@ -23,6 +23,8 @@ class UILoginConflict : public GUIBase {
   Ref<Toggle> toggleCloud, toggleLocal;
   Column cloud, local, final;
   Ref<Label> decisionTitle;
+  /// Shown and hidden by the two clips of `decisionAnimation` only.
+  Ref<SceneObject> decisionScreen;
   Ref<AnimationPlayer> decisionAnimation;
 
   /// Parameter 0 is the cloud copy.

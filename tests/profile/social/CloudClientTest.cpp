@@ -72,4 +72,17 @@ TEST_F(CloudClientTest, ABrokenConnectionFailsAndASilentOneHoldsUpNoOtherCall) {
   EXPECT_EQ(Call("Good").at(0).result_code, 1);
 }
 
+TEST(CloudJson, EncodesInOrderAndReadsNumbersByTheirForm) {
+  const JsonValue::Object values{
+      {"a", JsonValue::Array{1, "x\n\x01\"\\"}}, {"b", nullptr}, {"c", true}, {"d", 2.5}};
+  EXPECT_EQ(Json::Encode(values), R"({"a":[1,"x\n\u0001\"\\"],"b":null,"c":true,"d":2.5})");
+  EXPECT_EQ(Json::Encode(JsonValue::Object{}), "{}");
+
+  const auto read = Json::Parse(" [7, 7.0, 7e0, \"\\u00e9\\/\"] ");
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->Text(), "[7,7.0,7.0,\"\u00e9/\"]");
+  for (const char* broken : {"{\"a\":", "nul", "'text'"})
+    EXPECT_EQ(Json::Parse(broken).Error(), "Input JSON was invalid.");
+}
+
 }  // namespace

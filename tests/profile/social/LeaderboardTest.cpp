@@ -1,11 +1,18 @@
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/UiProbe.h"
+#include "engine/ui/UiRect.h"
 #include "framework/gui/GUIManager.h"
+#include "framework/utils/MessageBus.h"
 #include "profile/social/FriendItemController.h"
 #include "profile/social/LoginBtnControl.h"
+#include "profile/social/RankUI.h"
 #include "profile/social/SocialTest.h"
 #include "profile/social/UILeaderboard.h"
+#include "scenes/screens/social/SocialScreens.h"
 #include "sdk/backend/LocalBackend.h"
 #include "support/LoopbackServer.h"
 #include "support/game/SentEvents.h"
@@ -77,6 +84,27 @@ TEST_F(LeaderboardTest, APlayerFindsTheirScoreAmongEverybodyAndAmongFriends) {
   EXPECT_EQ(SentEvents::Named("leaderboard_select").size(), 2u);
 }
 
+TEST_F(LeaderboardTest, TheAccountButtonFollowsTheLoginMessageOnlyWhileItIsShown) {
+  LaunchGame();
+  LogInAs("Ada");
+  BackendAnswers(Envelope(1, JsonValue::Array{}));
+  Open();
+  LoginBtnControl& account =
+      *GUIManager::instance()->GetHandler(kScreen)->guiObject->GetInChildren<LoginBtnControl>();
+  EXPECT_NE(AccountPicture(), account._originalLoginAvatar);
+  EXPECT_FALSE(account.LoginButton->IsInteractable());
+
+  Quendral::Utils::MessageBus::Annouce(Quendral::Utils::Message(MessageBusType::USER_FB_LOGIN, false));
+  Frames(3);
+  EXPECT_EQ(AccountPicture(), account._originalLoginAvatar);
+  EXPECT_TRUE(account.LoginButton->IsInteractable());
+
+  account.Object().SetActive(false);
+  Quendral::Utils::MessageBus::Annouce(Quendral::Utils::Message(MessageBusType::USER_FB_LOGIN, true));
+  Frames(3);
+  EXPECT_TRUE(account.LoginButton->IsInteractable());
+}
+
 TEST_F(LeaderboardTest, ALongRankingHasASeparatorAndScrollsToThePlayer) {
   LaunchGame();
   LogInAs("Ada");
@@ -128,19 +156,68 @@ TEST_F(LeaderboardTest, EachAnswerGoesToItsOwnRequest) {
   LaunchGame();
   Web::Serve("backend", [](const ServedRequest& request) {
     if (request.path.ends_with("SongScoreUpdate")) return Envelope(2);
+    if (request.path.ends_with("UpdateUserData")) return Envelope(-102);
     return Envelope(1, ToJsonValue(std::vector<RankProfile>{{.facebook_name = request.path}}));
   });
   std::string global, friends;
-  std::optional<ProfileHandler::Status> upload;
+  std::optional<ProfileHandler::Status> scoreUpload, profileUpload;
   ParseServer& server = *ParseServer::Instance();
   server.GetSongRanking(1, 0, [&](const auto& result) { global = result.data.at(0).facebook_name; });
   server.GetSongFriendRanking(1, 0, {},
                               [&](const auto& result) { friends = result.data.at(0).facebook_name; });
-  server.UpdateSongScore(1, 5, [&](const auto& result) { upload = result.status; });
+  server.UpdateSongScore(1, 5, [&](const auto& result) { scoreUpload = result.status; });
+  server.UpdateUserData(Profile(), [&](const auto& result) { profileUpload = result.status; });
   Frames(3);
   EXPECT_EQ(global, "/functions/GetEachSongRanking");
   EXPECT_EQ(friends, "/functions/QueryLevelRankFriendsInParse");
-  EXPECT_EQ(upload, ProfileHandler::Status::Error);
+  // A conflict is no answer to an upload: the caller's own wait ends it.
+  EXPECT_EQ(scoreUpload, std::nullopt);
+  EXPECT_EQ(profileUpload, ProfileHandler::Status::Error);
+}
+
+TEST_F(LeaderboardTest, APlainRankingOpensAtThePlayerWhenItIsAmongTheFirstRows) {
+  LaunchGame();
+  Profile().facebookID = "ada";
+  SceneObject& layer = NewObject("Ranks");
+  layer.Add<Canvas>(100);
+  auto& list = AddRect(layer, "Rows").Stretch().Object().Add<ListView>();
+  list.AddTemplate({RankUI::kRowTemplate, BuildRankRow});
+  auto& ranking = layer.Add<RankUI>();
+  ranking.loopListView = list;
+  Frames();
+
+  const auto show = [&](int count, int playerIndex) {
+    std::vector<RankProfile> rows;
+    for (int i = 0; i < count; ++i)
+      rows.push_back({.facebook_name = "P" + std::to_string(i + 1), .rank = i + 1});
+    rows.at(playerIndex) = {.facebook_id = "ada", .score = 4321, .rank = playerIndex + 1};
+    ranking.Show(rows);
+    Frames(2);
+  };
+  const auto sees = [](const std::string& text) {
+    return std::ranges::count(ui_probe::VisibleTexts(), text) > 0;
+  };
+  const auto row = [&](int index) -> FriendItemController& {
+    return *list.CellAt(index)->Get<FriendItemController>();
+  };
+
+  // Two rows stay above the player's, which reads "Guest" without a name and stands out.
+  show(30, 8);
+  EXPECT_EQ(list.Count(), 30);
+  EXPECT_TRUE(sees("P7") && sees("Guest") && sees("4321") && sees("P12"));
+  EXPECT_FALSE(sees("P6"));
+  EXPECT_TRUE(row(8).backGroundSelf->IsLive());
+  EXPECT_FALSE(row(7).backGroundSelf->IsLive());
+  EXPECT_TRUE(row(8).rankImage[3]->IsLive() && row(8).rankText->Text() == "9");
+  for (const SceneObject* cell : list.Cells()) EXPECT_NE(cell->Get<FriendItemController>(), nullptr);
+
+  // A player far down is not met while the list opens, and one near the top leaves it where it starts.
+  for (const int playerIndex : {25, 1}) {
+    SCOPED_TRACE(playerIndex);
+    show(30, playerIndex);
+    EXPECT_TRUE(sees("P1"));
+    EXPECT_TRUE(row(0).rankImage[0]->IsLive());
+  }
 }
 
 }  // namespace

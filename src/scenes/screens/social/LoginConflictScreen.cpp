@@ -46,6 +46,7 @@ Toggle& AddChoice(SceneObject& line, const std::string& id, std::string_view ico
 void AddDecision(SceneObject& root, UILoginConflict& view) {
   const SubView decision =
       AddSubView(root, UILoginConflict::kShowDecisionClip, UILoginConflict::kHideDecisionClip);
+  view.decisionScreen = decision.panel;
   view.decisionAnimation = decision.animation;
   auto& card = kit::Popup(decision.panel);
   kit::Heading(card, "Keep this progress?");
