@@ -126,6 +126,43 @@ TEST_F(ContentServiceTest, AStalledAnswerTimesOutAndTheFallbackHostDelivers) {
   EXPECT_EQ(*ReadFile(Stored("1.mp3")), "music");
 }
 
+TEST_F(ContentServiceTest, TheCallerSeesTheDownloadGrowAndNothingOfAStoredFile) {
+  StartWith(Config(server.Url("/media/")));
+  std::vector<float> shares;
+  Client().OnEventPercentDownload = [&](float share) { shares.push_back(share); };
+  Web::Current().patience = {};
+  server.Hold("/media/1.mp3", std::string(1000, 'x'));
+  Client().GetFileMp3("1", Note(), Take());
+  ASSERT_TRUE(RunUntil([&] { return !shares.empty() && shares.back() == 0.5f; }, 4));
+  server.Release();
+  ASSERT_TRUE(RunUntil([&] { return !heard.empty(); }, 4));
+  EXPECT_EQ(heard, std::vector{std::string(1000, 'x')});
+  EXPECT_TRUE(std::ranges::is_sorted(shares));
+  EXPECT_GT(shares.front(), 0);
+  EXPECT_LE(shares.back(), 1);
+
+  shares.clear();
+  Client().GetFileMp3("1", Note(), Take());
+  Frames(5);
+  EXPECT_EQ(heard.size(), 2u);
+  EXPECT_THAT(FilesAsked(), ElementsAre("/media/1.mp3"));
+}
+
+TEST_F(ContentServiceTest, AFileAskedForBeforeTheConfigurationHasTenSecondsOnceItCame) {
+  StartWith("");
+  server.Answer(kConfigPath, Config(server.Url("/media/")));
+  server.Stall("/media/1.bin");
+  Web::Current().patience = std::chrono::milliseconds(100);
+  Client().GetFileMidi("1", Note(), Take());
+  Wait(10.9);
+  EXPECT_THAT(heard, ElementsAre("app"));
+  Wait(0.2);
+  EXPECT_THAT(heard, ElementsAre("app", "Failed to download midi file, request timed out."));
+  Wait(115);
+  EXPECT_EQ(heard.size(), 2u) << "the downloader's own end comes too late";
+  EXPECT_EQ(log.Count("Trigger SendEventGetMidiFail"), 1);
+}
+
 TEST_F(ContentServiceTest, AFailedConfigurationIsNoSuccessReplacesNoCopyAndShowsNoKey) {
   for (const int status : {500, 200}) {
     heard.clear();
