@@ -163,6 +163,36 @@ TEST_F(ContentServiceTest, AFileAskedForBeforeTheConfigurationHasTenSecondsOnceI
   EXPECT_EQ(log.Count("Trigger SendEventGetMidiFail"), 1);
 }
 
+TEST_F(ContentServiceTest, WithoutAKeyEveryRequestFailsAtOnceAndNothingStarts) {
+  server.Answer(kConfigPath, Config(""));
+  Client().Initialize("", Note(), {});
+  Client().GetFileMp3("1", Note(), Take());
+  Client().GetFileMidi("1", Note(), Take());
+  Client().GetFileMidi("1", {}, Take());
+  const std::string message = "QCM Key not init properly, please check your QCM Key in Initialize function.";
+  EXPECT_THAT(heard, ElementsAre(message, message, message));
+  EXPECT_EQ(Client().GetRandomSong(), "");
+  Wait(16);
+  EXPECT_EQ(heard.size(), 3u);
+  EXPECT_THAT(server.Requests(), IsEmpty());
+}
+
+TEST_F(ContentServiceTest, ALocalCopyAnswersAtOnceAndANewerConfigurationComesQuietly) {
+  StartWith(Config("first"));
+  Restart();
+  const InitConfig newer{.bundle_id = "app", .link = "second", .data = {{"3", "Three", {}}}};
+  server.Answer(kConfigPath, ToJson(newer));
+  Initialize();
+  EXPECT_THAT(heard, ElementsAre("app"));
+  EXPECT_EQ(Share::GetConfigLink(), "first");
+  Frames(5);
+  EXPECT_EQ(heard.size(), 1u);
+  EXPECT_EQ(Share::GetConfigLink(), "second");
+  EXPECT_TRUE(Share::GetCrossElementSong("1") && Share::GetCrossElementSong("3"));
+  EXPECT_EQ(Client().GetRandomSong(), "3");
+  EXPECT_EQ(Share::DictionaryToString({{"3", newer.data[0]}}), "{3 : " + ToJson(newer.data[0]) + "}");
+}
+
 TEST_F(ContentServiceTest, AFailedConfigurationIsNoSuccessReplacesNoCopyAndShowsNoKey) {
   for (const int status : {500, 200}) {
     heard.clear();
