@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
 #include "engine/device/Files.h"
+#include "engine/device/Preferences.h"
 #include "engine/device/Resources.h"
 #include "engine/net/Web.h"
 #include "sdk/analytics/EventJournal.h"
@@ -124,6 +125,125 @@ TEST_F(ContentServiceTest, AStalledAnswerTimesOutAndTheFallbackHostDelivers) {
   Wait(0.5);
   EXPECT_THAT(heard, ElementsAre("music"));
   EXPECT_EQ(*ReadFile(Stored("1.mp3")), "music");
+}
+
+TEST_F(ContentServiceTest, TheCallerSeesTheDownloadGrowAndNothingOfAStoredFile) {
+  StartWith(Config(server.Url("/media/")));
+  std::vector<float> shares;
+  Client().OnEventPercentDownload = [&](float share) { shares.push_back(share); };
+  Web::Current().patience = {};
+  server.Hold("/media/1.mp3", std::string(1000, 'x'));
+  Client().GetFileMp3("1", Note(), Take());
+  ASSERT_TRUE(RunUntil([&] { return !shares.empty() && shares.back() == 0.5f; }, 4));
+  server.Release();
+  ASSERT_TRUE(RunUntil([&] { return !heard.empty(); }, 4));
+  EXPECT_EQ(heard, std::vector{std::string(1000, 'x')});
+  EXPECT_TRUE(std::ranges::is_sorted(shares));
+  EXPECT_GT(shares.front(), 0);
+  EXPECT_LE(shares.back(), 1);
+
+  shares.clear();
+  Client().GetFileMp3("1", Note(), Take());
+  Frames(5);
+  EXPECT_EQ(heard.size(), 2u);
+  EXPECT_THAT(FilesAsked(), ElementsAre("/media/1.mp3"));
+}
+
+TEST_F(ContentServiceTest, AFileAskedForBeforeTheConfigurationHasTenSecondsOnceItCame) {
+  StartWith("");
+  server.Answer(kConfigPath, Config(server.Url("/media/")));
+  server.Stall("/media/1.bin");
+  Web::Current().patience = std::chrono::milliseconds(100);
+  Client().GetFileMidi("1", Note(), Take());
+  Wait(10.9);
+  EXPECT_THAT(heard, ElementsAre("app"));
+  Wait(0.2);
+  EXPECT_THAT(heard, ElementsAre("app", "Failed to download midi file, request timed out."));
+  Wait(115);
+  EXPECT_EQ(heard.size(), 2u) << "the downloader's own end comes too late";
+  EXPECT_EQ(log.Count("Trigger SendEventGetMidiFail"), 1);
+}
+
+TEST_F(ContentServiceTest, WithoutAKeyEveryRequestFailsAtOnceAndNothingStarts) {
+  server.Answer(kConfigPath, Config(""));
+  Client().Initialize("", Note(), {});
+  Client().GetFileMp3("1", Note(), Take());
+  Client().GetFileMidi("1", Note(), Take());
+  Client().GetFileMidi("1", {}, Take());
+  const std::string message = "QCM Key not init properly, please check your QCM Key in Initialize function.";
+  EXPECT_THAT(heard, ElementsAre(message, message, message));
+  EXPECT_EQ(Client().GetRandomSong(), "");
+  Wait(16);
+  EXPECT_EQ(heard.size(), 3u);
+  EXPECT_THAT(server.Requests(), IsEmpty());
+}
+
+TEST_F(ContentServiceTest, ALocalCopyAnswersAtOnceAndANewerConfigurationComesQuietly) {
+  StartWith(Config("first"));
+  Restart();
+  const InitConfig newer{.bundle_id = "app", .link = "second", .data = {{"3", "Three", {}}}};
+  server.Answer(kConfigPath, ToJson(newer));
+  Initialize();
+  EXPECT_THAT(heard, ElementsAre("app"));
+  EXPECT_EQ(Share::GetConfigLink(), "first");
+  Frames(5);
+  EXPECT_EQ(heard.size(), 1u);
+  EXPECT_EQ(Share::GetConfigLink(), "second");
+  EXPECT_TRUE(Share::GetCrossElementSong("1") && Share::GetCrossElementSong("3"));
+  EXPECT_EQ(Client().GetRandomSong(), "3");
+  EXPECT_EQ(Share::DictionaryToString({{"3", newer.data[0]}}), "{3 : " + ToJson(newer.data[0]) + "}");
+}
+
+TEST_F(ContentServiceTest, OnlyTheFirstAttemptIsConditionalAndTheLastTwoGoToTheFallbackHost) {
+  Share::SetInHouseQcmInitConfig({.bundle_id = "app", .link = server.Url("/media/")});
+  Preferences::SetString("Last-Modified", "Mon, 01 Jan 2024 00:00:00 GMT");
+  server.Answer("/media/x", "", 500);
+  int spareAsked = 0;
+  server.Handle("/spare/x", [&](const ServedRequest&) {
+    return ++spareAsked == 1 ? WebResponse{.status = 500}
+                             : WebResponse{.body = "x", .headers = {{"Last-Modified", "later"}}};
+  });
+  std::vector<std::pair<int, std::string>> failures;
+  std::optional<int> succeededAt;
+  DownloadFileUtil::Instance()->OnDownloadFile(
+      server.Url("/media/x"), [&](const ExtraInfoDownload* download) { succeededAt = download->retryTime; },
+      [&](const std::string&, int attempt, const std::string& url) { failures.emplace_back(attempt, url); },
+      {}, 5, 3, DownloadFileUtil::TypeCacheHeader::Cache);
+  Wait(0.5);
+  EXPECT_THAT(failures,
+              ElementsAre(std::pair(0, server.Url("/media/x")), std::pair(1, server.Url("/media/x")),
+                          std::pair(2, server.Url("/spare/x"))));
+  EXPECT_EQ(succeededAt, 3);
+  std::vector<std::string> conditions;
+  for (const auto& request : server.Requests()) conditions.push_back(request.Header("If-Modified-Since"));
+  EXPECT_THAT(conditions, ElementsAre("Mon, 01 Jan 2024 00:00:00 GMT", "", "", ""));
+  EXPECT_EQ(Preferences::GetString("Last-Modified"), "Mon, 01 Jan 2024 00:00:00 GMT");
+}
+
+TEST_F(ContentServiceTest, ANegativeTimeOutIsASecondAndALaterRequestForAnAddressTakesItsAnswer) {
+  server.Stall("/slow");
+  Web::Current().patience = std::chrono::milliseconds(100);
+  std::vector<std::string> results;
+  const auto note = [&](const char* who) {
+    return [&results, who](const ExtraInfoDownload* download) {
+      results.push_back(who + std::string(download ? ":" + download->text() : ":none"));
+    };
+  };
+  auto& downloader = *DownloadFileUtil::Instance();
+  downloader.OnDownloadFile(server.Url("/slow"), note("slow"), {}, {}, -5, 0,
+                            DownloadFileUtil::TypeCacheHeader::Not_Cache);
+  Wait(0.9);
+  EXPECT_THAT(results, IsEmpty());
+  Wait(0.2);
+  EXPECT_THAT(results, ElementsAre("slow:none"));
+
+  server.Answer("/same", "body");
+  for (const char* who : {"first", "second"}) {
+    downloader.OnDownloadFile(server.Url("/same"), note(who), {}, {}, 5, 3,
+                              DownloadFileUtil::TypeCacheHeader::Not_Cache);
+  }
+  Wait(0.5);
+  EXPECT_THAT(results, ElementsAre("slow:none", "second:body"));
 }
 
 TEST_F(ContentServiceTest, AFailedConfigurationIsNoSuccessReplacesNoCopyAndShowsNoKey) {

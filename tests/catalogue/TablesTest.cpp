@@ -100,6 +100,52 @@ TEST_F(TablesTest, ShopRowsAndQuotedLinesAreRead) {
   EXPECT_EQ(lines, (decltype(lines){{"a", "b,\"\n"}, {"c"}}));
 }
 
+TEST_F(TablesTest, CatalogueRowsAreReadByColumnAndFoundByTheirFirstId) {
+  const auto row = [](const std::string& start, int extra = 0) {
+    return start + std::string(21 - std::ranges::count(start, ',') + extra, ',') + "\n";
+  };
+  SongDataCollection songs;
+  EXPECT_TRUE(songs.SetDataFromText("h\nh\n" + row(" 12 , abc , A Title ,qcm,,,,2,300,,4,,,,,,,3", 1) +
+                                    row("5,1,First") + row("5,2,Second")));
+  ASSERT_EQ(songs.Count(), 3);
+  const SongDataData& first = *songs.GetSongFirstSongData();
+  EXPECT_EQ(std::tie(first.ID, first.qcmID, first.songName, first.linkMidi),
+            std::tuple(12, 0, "A Title", "qcm"));
+  EXPECT_EQ(std::tie(first.unlockType, first.coinToUnlock, first.version, first.Difficulty),
+            std::tuple(2, 300, 4, 3));
+  EXPECT_EQ(songs.GetSongDataByID(5)->qcmID, 1);
+  EXPECT_EQ(songs.GetSongNameByID(5), "First");
+  EXPECT_EQ(songs.GetSongNameByID(6), "");
+
+  EXPECT_FALSE(songs.SetDataFromText("h\nh\n" + row("1,1,Fine") + row("2,2,Short", -1)));
+  EXPECT_EQ(log.Count("Shit!Parse error! "), 1);
+  EXPECT_EQ(songs.GetSongNameByID(1), "");
+  EXPECT_FALSE(songs.GetSongFirstSongData() || songs.GetSongDataByID(1));
+}
+
+TEST_F(TablesTest, GenreWordsAndDifficultiesHaveTheirNames) {
+  struct Case {
+    const char* genre;
+    bool pop, edm, hipHop, blue, monsterCat, others;
+  };
+  for (const auto& [genre, pop, edm, hipHop, blue, monsterCat, others] :
+       {Case{"K-Pop, EDM", true, true, false, false, false, false},
+        {"Hip Hop", false, false, false, false, false, true},
+        {"HipHop", false, false, true, false, false, false},
+        {"Blues", false, false, false, true, false, false},
+        {"MonsterCat", false, false, false, false, true, true}}) {
+    const SongDataData song{.genre = genre};
+    EXPECT_EQ(std::tuple(song.IsPop(), song.IsEDM(), song.IsHipHop(), song.IsBlue(), song.IsMonsterCat(),
+                         song.IsOthers()),
+              std::tuple(pop, edm, hipHop, blue, monsterCat, others))
+        << genre;
+  }
+  std::vector<std::string> names;
+  for (const int difficulty : {0, 1, 2, 3, 4})
+    names.push_back(SongDataData{.Difficulty = difficulty}.GetDifficultyString());
+  EXPECT_THAT(names, testing::ElementsAre("none", "easy", "medium", "hard", "none"));
+}
+
 using DownloadTest = TablesTest;
 
 TEST_F(DownloadTest, ASilentServerGetsFourAttemptsAndTheCallerOneAnswer) {

@@ -76,6 +76,15 @@ TEST_F(SceneUtilities, PlacesAndSizesFollowTheMainCamera) {
   EXPECT_EQ(MyUtils::getAnchor(sprite.sprite.WithPivot({0, 0.5f})), Vec3(sprite.sprite.Size().x / 2, 0, 1));
 }
 
+TEST_F(SceneUtilities, AWorldPointIsPlacedInPixelsFromTheMiddleOfTheCanvas) {
+  Frames();
+  const UiRect& canvas = *root.Get<UiRect>();
+  EXPECT_THAT(MyUtils::WorldToScreen({0, 0, 0}, canvas), IsAt(0, 0));
+  EXPECT_THAT(MyUtils::WorldToScreen({1, -2, 3}, canvas), IsAt(96, -192));
+  camera.Object().SetPosition({2.8125, 5, -10});
+  EXPECT_THAT(MyUtils::WorldToScreen({0, 0, 0}, canvas), IsAt(-270, -480));
+}
+
 TEST_F(SceneUtilities, ThePointersRayFindsTheNearestTriggerUnderIt) {
   Trigger &far = NewObject().Add<Trigger>(), &near = NewObject().Add<Trigger>();
   far.Object().SetPosition({0, 0, 5});

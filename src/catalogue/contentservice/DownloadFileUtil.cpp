@@ -19,8 +19,7 @@ void DownloadFileUtil::OnDownloadFile(const std::string& url, ResultCallback res
                                       FailCallback resultCallBackFail, ProcessCallback processCallback,
                                       int secondTimeout, int maxRetry, TypeCacheHeader typeCacheHeader) {
   if (url.empty()) return;
-  requestMapping_[url] = {std::move(resultCallback), std::move(resultCallBackFail),
-                          std::move(processCallback)};
+  AddMapping(url, std::move(resultCallback), std::move(resultCallBackFail), std::move(processCallback));
   StartRoutine(Download({url, secondTimeout < 0 ? 1 : secondTimeout, maxRetry, 0, typeCacheHeader}));
 }
 
@@ -41,7 +40,7 @@ Routine DownloadFileUtil::Download(Attempt attempt) {
   }
 
   const auto transfer = Web::Send(std::move(request));
-  const ProcessCallback process = GetMapping(attempt.url).process;
+  const ProcessCallback process = GetRequestProcess(attempt.url);
   while (!transfer->IsDone()) {
     if (process) process(transfer->Progress());
     co_await NextFrame();
@@ -50,13 +49,13 @@ Routine DownloadFileUtil::Download(Attempt attempt) {
   const WebResponse& response = transfer->Response();
   if (!response.Ok()) {
     Utilities::OnTrace("Failed to download. " + response.error);
-    if (const auto fail = GetMapping(attempt.url).fail) fail(response.error, attempt.retryCount, attempt.url);
+    if (const auto fail = GetRequestFail(attempt.url)) fail(response.error, attempt.retryCount, attempt.url);
     RetryAttempDownloadFile(attempt);
     co_return;
   }
 
   // Removed first, so that the callback may ask for the same address again.
-  const auto mapping = RemoveMapping(attempt.url);
+  const auto mapping = TakeMapping(attempt.url);
   if (!mapping || !mapping->result) co_return;
   const ExtraInfoDownload download{.webRequest = response, .retryTime = attempt.retryCount};
   mapping->result(&download);
@@ -66,7 +65,7 @@ Routine DownloadFileUtil::Download(Attempt attempt) {
 }
 
 void DownloadFileUtil::RetryAttempDownloadFile(Attempt attempt) {
-  auto mapping = RemoveMapping(attempt.url);
+  auto mapping = TakeMapping(attempt.url);
   if (!mapping) return;
   if (++attempt.retryCount > attempt.maxRetry) {
     if (mapping->result) mapping->result(nullptr);
@@ -83,7 +82,7 @@ DownloadFileUtil::Mapping DownloadFileUtil::GetMapping(const std::string& url) c
   return found == requestMapping_.end() ? Mapping() : found->second;
 }
 
-std::optional<DownloadFileUtil::Mapping> DownloadFileUtil::RemoveMapping(const std::string& url) {
+std::optional<DownloadFileUtil::Mapping> DownloadFileUtil::TakeMapping(const std::string& url) {
   auto entry = requestMapping_.extract(url);
   return entry ? std::optional(std::move(entry.mapped())) : std::nullopt;
 }

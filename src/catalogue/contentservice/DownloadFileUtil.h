@@ -38,6 +38,15 @@ class DownloadFileUtil : public SingletonQcm<DownloadFileUtil> {
                       TypeCacheHeader typeCacheHeader);
   static std::string LinkGetFile(int retryCount, const std::string& urlFile);
 
+  // The callbacks of the request for an address, each of them possibly empty.
+  void AddMapping(const std::string& url, ResultCallback result, FailCallback fail, ProcessCallback process) {
+    requestMapping_[url] = {std::move(result), std::move(fail), std::move(process)};
+  }
+  void RemoveMapping(const std::string& url) { requestMapping_.erase(url); }
+  ResultCallback GetRequestResult(const std::string& url) const { return GetMapping(url).result; }
+  FailCallback GetRequestFail(const std::string& url) const { return GetMapping(url).fail; }
+  ProcessCallback GetRequestProcess(const std::string& url) const { return GetMapping(url).process; }
+
   void OnReportToServer(std::string url, std::string jsonData, ReportCallback resultCallback);
   static Routine OnReportToServerRoutine(std::string url, std::string jsonData, ReportCallback resultCallback,
                                          int secondTimeout = kReportSeconds);
@@ -57,7 +66,7 @@ class DownloadFileUtil : public SingletonQcm<DownloadFileUtil> {
   Routine Download(Attempt attempt);
   void RetryAttempDownloadFile(Attempt attempt);
   Mapping GetMapping(const std::string& url) const;
-  std::optional<Mapping> RemoveMapping(const std::string& url);
+  std::optional<Mapping> TakeMapping(const std::string& url);
 
   std::map<std::string, Mapping> requestMapping_;
 };

@@ -1,4 +1,4 @@
-// The names of the client's reports, and its messages. The reports about files are named in FileEvent.cpp.
+// The names of the client's reports, and its messages.
 #pragma once
 
 namespace Quendral::QCM::EventCallback {
@@ -16,6 +16,19 @@ inline constexpr const char* get_config_start = "get_config_start";
 inline constexpr const char* get_config_fail = "get_config_fail";
 inline constexpr const char* get_config_success = "get_config_success";
 inline constexpr const char* first_open = "first_open";
+// The steps of fetching a song's music or note file.
+inline constexpr const char* get_mp3_start = "get_mp3_start";
+inline constexpr const char* get_mp3_fail = "get_mp3_fail";
+inline constexpr const char* get_mp3_success = "get_mp3_success";
+inline constexpr const char* get_midi_start = "get_midi_start";
+inline constexpr const char* get_midi_fail = "get_midi_fail";
+inline constexpr const char* get_midi_success = "get_midi_success";
+inline constexpr const char* download_content_mp3_start = "download_content_mp3_start";
+inline constexpr const char* download_content_mp3_finish = "download_content_mp3_finish";
+inline constexpr const char* download_content_midi_start = "download_content_midi_start";
+inline constexpr const char* download_content_midi_finish = "download_content_midi_finish";
+inline constexpr const char* start_download_mp3_link = "start_download_mp3_link";
+inline constexpr const char* start_download_midi_link = "start_download_midi_link";
 
 inline constexpr const char* qcm_key_invalid =
     "QCM Key not init properly, please check your QCM Key in Initialize function.";

@@ -2,23 +2,27 @@
 
 #include <array>
 
+#include "catalogue/contentservice/EventCallback.h"
 #include "engine/core/NumberText.h"
 
 namespace Quendral::QCM {
 namespace {
 
 struct StepNames {
-  const char *operation, *event;
+  const char *operation, *mp3Event, *midiEvent;
 };
 
 // In the order of FileStep.
 constexpr std::array<StepNames, 6> kNames{{
-    {"SendEventGet{0}Start", "get_{0}_start"},
-    {"SendEventStartDownload{0}Link", "start_download_{0}_link"},
-    {"SendEventDownloadContent{0}Start", "download_content_{0}_start"},
-    {"SendEventGet{0}Fail", "get_{0}_fail"},
-    {"SendEventGet{0}Success", "get_{0}_success"},
-    {"SendEventDownloadContent{0}Finish", "download_content_{0}_finish"},
+    {"SendEventGet{0}Start", EventCallback::get_mp3_start, EventCallback::get_midi_start},
+    {"SendEventStartDownload{0}Link", EventCallback::start_download_mp3_link,
+     EventCallback::start_download_midi_link},
+    {"SendEventDownloadContent{0}Start", EventCallback::download_content_mp3_start,
+     EventCallback::download_content_midi_start},
+    {"SendEventGet{0}Fail", EventCallback::get_mp3_fail, EventCallback::get_midi_fail},
+    {"SendEventGet{0}Success", EventCallback::get_mp3_success, EventCallback::get_midi_success},
+    {"SendEventDownloadContent{0}Finish", EventCallback::download_content_mp3_finish,
+     EventCallback::download_content_midi_finish},
 }};
 
 }  // namespace
@@ -28,7 +32,7 @@ std::string FileEvent::OperationName() const {
 }
 
 std::string FileEvent::EventName() const {
-  return Format(kNames[int(step)].event, kind == FileKind::Mp3 ? "mp3" : "midi");
+  return kind == FileKind::Mp3 ? kNames[int(step)].mp3Event : kNames[int(step)].midiEvent;
 }
 
 JsonValue::Object FileEvent::Members() const {

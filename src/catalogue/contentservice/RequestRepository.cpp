@@ -32,7 +32,7 @@ RequestRepository::RequestRepository(int dbNumber) : db_(FileOf(dbNumber), kSche
 
 bool RequestRepository::Enqueue(RequestEntity entity) {
   const bool isSaved = db_.Run("INSERT INTO Request (Json) VALUES (?)", {entity.Json});
-  entity.Id = isSaved ? db_.LastInsertedId() : 0;
+  entity.OnGenId(isSaved ? db_.LastInsertedId() : 0);
   if (!isSaved) Log::Error("Request entity save failed, entity: {}", entity.ToString());
   entities_.push_back(std::move(entity));
   return isSaved;
@@ -47,7 +47,7 @@ RequestEntity RequestRepository::Dequeue() {
 void RequestRepository::Remove(const RequestEntity& entity) {
   const auto found = std::ranges::find(entities_, entity);
   if (found == entities_.end()) return;
-  db_.Run("DELETE FROM Request WHERE Id = ?", {entity.Id});
+  db_.Run("DELETE FROM Request WHERE Id = ?", {entity.GetId()});
   entities_.erase(found);
 }
 

@@ -2,14 +2,22 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 
 #include "engine/device/Database.h"
 
 namespace QCM::Persistance {
 
 struct RequestEntity {
+  std::int64_t GetId() const { return Id; }
+  /// Takes the key that the database gave the row.
+  void OnGenId(std::int64_t id) { Id = id; }
   std::string ToString() const;
   bool operator==(const RequestEntity&) const = default;
+  std::size_t GetHashCode() const {
+    constexpr std::size_t kSpread = 397;
+    return (std::hash<std::int64_t>()(Id) * kSpread) ^ std::hash<std::string>()(Json);
+  }
 
   /// The row's key; 0 for a report that could not be stored.
   std::int64_t Id = 0;

@@ -127,8 +127,13 @@ std::string GetAndCheckLocalFileWithStreamingAsset(std::string_view path) {
 
 std::string IPManager::GetLocalIPAddress() {
   if (!IsIOSorAndroid()) return "";
-  const auto addresses = Host::Addresses();
-  return addresses.empty() ? "" : addresses.front();
+  try {
+    const auto addresses = Host::Addresses();
+    return addresses.empty() ? "" : addresses.front();
+  } catch (const std::exception& failure) {
+    Log::Warning("Can't get local IP. {}", failure.what());
+    return "";
+  }
 }
 
 }  // namespace Quendral::QCM::Utilities

@@ -29,7 +29,7 @@ void HUDFPS::OnFrame() {
   if (accum_ <= 0 || accum_ < frequency) return;
   const float rate = float(frames_) / accum_;
   sFPS = FormatNumber(rate, "F" + ToText(std::clamp(nbDecimal, 0, kMostDecimals)));
-  color = updateColor ? ColorOfRate(rate) : colors::kWhite;
+  if (updateColor) color = ColorOfRate(rate);
   accum_ = 0;
   frames_ = 0;
 }

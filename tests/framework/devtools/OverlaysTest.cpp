@@ -55,6 +55,10 @@ TEST_F(OverlaysTest, TheWindowIsColouredByTheRate) {
     EXPECT_EQ(window.sFPS, fmt::format("{}.0", rate));
     EXPECT_EQ(window.color, Color::Hex(color));
   }
+  window.updateColor = false;
+  window.color = Color::Hex(0x0000FF);
+  RunAt(60, 2);
+  EXPECT_EQ(window.color, Color::Hex(0x0000FF)) << "the colour of the scene stays";
 }
 
 TEST_F(OverlaysTest, TheLogColoursEachLineAndAddsOnlyTheStacksAskedFor) {

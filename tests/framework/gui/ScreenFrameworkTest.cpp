@@ -1,4 +1,5 @@
 #include "engine/device/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "framework/gui/GUIManager.h"
 #include "support/EngineTest.h"
@@ -133,4 +134,18 @@ TEST_F(ScreenFrameworkTest, AWideScreenIsMatchedByItsHeight) {
     EXPECT_EQ(handler.guiCanvas->Match(), match);
     handler.Hide({});
   }
+}
+
+TEST_F(ScreenFrameworkTest, AnActionForAllButtonsComesFromEveryButtonOfTheViewHiddenOrNot) {
+  auto& view = NewObject().Add<NotingView>();
+  SceneObject& panel = view.Object().AddChild("Panel");
+  const std::vector<Ref<Button>> buttons{view.Object().AddChild("Close").Add<Button>(),
+                                         panel.AddChild("Deep").Add<Button>()};
+  panel.SetActive(false);
+  Button& outside = NewObject().Add<Button>();
+  int clicks = 0;
+  view.AddActionToAllButton([&] { ++clicks; });
+  for (const auto& button : buttons) button->onClick.Raise();
+  outside.onClick.Raise();
+  EXPECT_EQ(clicks, 2);
 }
