@@ -220,6 +220,40 @@ TEST_F(AdHelperTest, AdEventsNameTheirRewardTriggerAndNetwork) {
                                   "bannerads_show()", "bannerads_click()"));
 }
 
+TEST_F(AdHelperTest, AVideoThatEndsBadlySaysHow) {
+  Sent();
+  AskVideo();
+  network->CloseVideoEarly();
+  AskVideo();
+  Play("wait 3.5");
+  AskVideo();
+  network->FailVideo(7);
+  std::vector<std::string> endings;
+  for (const std::string& event : Sent()) {
+    if (!event.starts_with("VideoAds_Click") && !event.starts_with("VideoAds_Show(") &&
+        !event.starts_with("videoads_show_enter") && !event.starts_with("VideoAds_Request()")) {
+      endings.push_back(event);
+    }
+  }
+  EXPECT_THAT(endings, ElementsAre("VideoAds_Cancel()", "VideoAds_Cancel()",
+                                   R"(VideoAds_Request_Failed(Error="Time out"))",
+                                   R"(VideoAds_Show_Failed(error_code="7"))"));
+  EXPECT_EQ(Heard(), "failed closed failed");
+}
+
+TEST_F(AdHelperTest, OnlyTheFirstAdLayerAndItsFirstSetUpCount) {
+  AdHelper* first = AdHelper::Instance();
+  const Ref<AdHelper> second = &Scene::Current().AddObject("Second ads").Add<AdHelper>();
+  Play("wait 0.1");
+  EXPECT_EQ(AdHelper::Instance(), first);
+  EXPECT_TRUE(!second || !second->IsLive());
+  const std::vector<AdUnit> started = network->started;
+  first->Initialize("another key", nullptr);
+  Play("wait 1.5");
+  EXPECT_EQ(network->started, started);
+  EXPECT_EQ(first->RewardVideoProviderCount(), 1);
+}
+
 TEST_F(AdHelperTest, TheClickCountsOutliveTheGameAndMarkOneMilestoneEach) {
   EXPECT_EQ(Preferences::GetInt("sumISClicks"), 0);
   Preferences::SetInt("sumISClicks", 11);
