@@ -152,6 +152,8 @@ TEST_F(AnalyticsTest, EachBuilderSendsItsNumbersAsItsOwnType) {
   GameAnalyticEvents::LogSongSearchSelect("abc", false, "");
   GameAnalyticEvents::LogOpenShop("songlist", 42, 5, 6);
   GameAnalyticEvents::LogRewardedVideoSuccess("Song", "revive");
+  GameAnalyticEvents::LogLoadingResult(GameAnalyticConstants::LoadingType::song_select_loading, "id", 2,
+                                       "fail", "E1");
   EXPECT_THAT(
       Summaries(),
       ElementsAre(
@@ -171,7 +173,9 @@ TEST_F(AnalyticsTest, EachBuilderSendsItsNumbersAsItsOwnType) {
           R"(song_search_select(game_id="com.quendral.pulsecutter", location="songlistExplore", )"
           R"(text_input="abc", found_song="False", song_id=""))",
           R"(shop_open(place="songlist", song_id=42, blade_id_before=5, mc_id_before=6))",
-          R"(rv_success(song_name="Song", song_type="rewarded_video", rv_type="revive"))"));
+          R"(rv_success(song_name="Song", song_type="rewarded_video", rv_type="revive"))",
+          R"(loading_result(loading_type="song_select_loading", song_id="id", time=2.0, )"
+          R"(internet_status="Wifi", result="fail", error_id="E1"))"));
   EXPECT_THAT(SentEvents::Names(Attribution::kJournal), ElementsAre("rv_success"));
 
   profile.timeFirstOpen = 0;
