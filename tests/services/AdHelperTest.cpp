@@ -1,6 +1,7 @@
 #include "engine/device/Preferences.h"
 #include "sdk/analytics/Attribution.h"
 #include "services/ads/AdHelper.h"
+#include "services/ads/AdsInteractionBase.h"
 #include "support/game/GameTest.h"
 #include "support/game/ScriptedAds.h"
 #include "support/game/SentEvents.h"
@@ -292,6 +293,29 @@ TEST_F(AdHelperTest, BannersAreReplacedAndTakenDownOnlyOnce) {
   Ads().HideBannerAds();
   EXPECT_EQ(network->bannersRemoved, 1);
   EXPECT_EQ(Ads().ConvertTypeReward(RewardType(7)) + Ads().ConvertTypeClick(ClickShowAdsType(3)), "");
+}
+
+TEST_F(AdHelperTest, TheTestPanelAsksForEachKindOfAdAndLogsHowItWent) {
+  auto& panel = Scene::Current().AddObject("Panel").Add<AdsInteractionBase>();
+  Play("wait 0.1");
+  EXPECT_FALSE(Ads().onIntertitialFailed.IsEmpty() || Ads().onIntertitialWatched.IsEmpty());
+
+  panel.OnClickBannerAdsPlacement();
+  network->banner.loadFailed.Raise({});
+  panel.OnClickBannerAdsBottom();
+  network->banner.loaded.Raise();
+  panel.OnClickBannerAdsHide();
+  panel.OnClickBannerAdsDestroy();
+  EXPECT_THAT(network->banners, ElementsAre(AdEdge::Bottom, AdEdge::Bottom));
+  EXPECT_EQ(network->bannersRemoved, 1);
+  EXPECT_TRUE(log.Has("[AdsManager ] show banner fail") && log.Has("[AdsManager ] Destroy"));
+
+  panel.OnClickVideoAds();
+  network->CloseVideoEarly();
+  EXPECT_EQ(log.Count("Ads reward fail"), 1);
+
+  panel.Object().SetActive(false);
+  EXPECT_TRUE(Ads().onIntertitialFailed.IsEmpty() && Ads().onIntertitialWatched.IsEmpty());
 }
 
 }  // namespace
