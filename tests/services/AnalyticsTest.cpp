@@ -136,6 +136,55 @@ TEST_F(AnalyticsTest, BuildersKeepTheOrderAndTypesOfTheirParameters) {
           "popup_suggest_appear()"));
 }
 
+TEST_F(AnalyticsTest, EachBuilderSendsItsNumbersAsItsOwnType) {
+  StartAllServices();
+  UserData& profile = Profile();
+  profile.curSessionData->songID = 42;
+  const std::string fresh = GameAnalyticEvents::GetSongUniqueParam();
+  profile.listSessionData = {std::make_shared<SessionData>(SessionData{.songID = 7}), profile.curSessionData};
+  EXPECT_EQ(fresh + " " + GameAnalyticEvents::GetSongUniqueParam(), "new old");
+
+  GameAnalyticEvents::LogSongStart("menu", "id", "Song", 1, std::nullopt, "pop", 2, "list", "easy", 3, "old");
+  GameAnalyticEvents::LogSongClick("menu", "id", "Song", 1, 42, "pop", "2", "list", "easy", "new", 3);
+  GameAnalyticEvents::LogSongEnd("id", "Song", 42, 3, "pop", "2", 61.5f, "easy", true, 3, 10, 1, 2, 12, "old",
+                                 3);
+  GameAnalyticEvents::LogSongReplay("id", "Song", 42, 2, "hard", 3);
+  GameAnalyticEvents::LogSongSearchSelect("abc", false, "");
+  GameAnalyticEvents::LogOpenShop("songlist", 42, 5, 6);
+  GameAnalyticEvents::LogRewardedVideoSuccess("Song", "revive");
+  GameAnalyticEvents::LogLoadingResult(GameAnalyticConstants::LoadingType::song_select_loading, "id", 2,
+                                       "fail", "E1");
+  EXPECT_THAT(
+      Summaries(),
+      ElementsAre(
+          R"(song_start(screen_id="menu", song_id="id", song_name="Song", type_song="pop", level=2, )"
+          R"(item_source="list", song_difficulty="easy", placement="songlist", song_type="FREE", tab="", )"
+          R"(song_session_count="3", unique="old", unlock="default"))",
+          R"(song_click(screen_id="menu", song_id="id", song_name="Song", type_song="pop", level="2", )"
+          R"(item_source="list", song_difficulty="easy", placement="songlist", song_type="FREE", tab="", )"
+          R"(song_session_count="3", unique="new", unlock="default", no=42))",
+          R"(song_end(song_id="id", song_name="Song", no="42", type_song="pop", song_difficulty="easy", )"
+          R"(unlock="ad", level="2", time_play=61.5, placement="songlist", song_type="ADS", song_mode="none", )"
+          R"(full_combo="True", star="3", tab="", count_hitline="10", count_miss="1", count_slash="2", )"
+          R"(total_hitline="12", song_session_count="3", unique="old"))",
+          R"(song_replay(song_id="id", song_name="Song", no="42", unlock="currency", level="1", tab="", )"
+          R"(song_difficulty="hard", song_type="COIN", placement="songlist", song_session_count="3", )"
+          R"(unique="old"))",
+          R"(song_search_select(game_id="com.quendral.pulsecutter", location="songlistExplore", )"
+          R"(text_input="abc", found_song="False", song_id=""))",
+          R"(shop_open(place="songlist", song_id=42, blade_id_before=5, mc_id_before=6))",
+          R"(rv_success(song_name="Song", song_type="rewarded_video", rv_type="revive"))",
+          R"(loading_result(loading_type="song_select_loading", song_id="id", time=2.0, )"
+          R"(internet_status="Wifi", result="fail", error_id="E1"))"));
+  EXPECT_THAT(SentEvents::Names(Attribution::kJournal), ElementsAre("rv_success"));
+
+  profile.timeFirstOpen = 0;
+  profile.sumRV = 9;
+  profile.sumIs = 3;
+  GameAnalyticEvents::LogSumAdsEvent();
+  EXPECT_EQ(SentEvents::Names().back(), "sum_ads_imp_12");
+}
+
 TEST_F(AnalyticsTest, TheAdSummaryIsConsideredOnceAfterThreeDays) {
   StartAllServices();
   UserData& profile = Profile();
@@ -212,6 +261,9 @@ TEST_F(AnalyticsTest, AListeningSessionReportsEachThresholdOnceCountedFromItsSta
   source.SetClip(Tone(440, 9));
   auto& sessions = NewObject().Add<SessionManager>();
   sessions.thresholds = {2, 3, 4};
+  sessions.activeTracking = false;
+  sessions.NewSession(source, "6", "local://other", "Untracked", 0);
+  sessions.activeTracking = true;
   sessions.SessionStart();
   sessions.NewSession(source, "7", "local://song", "Two words", 1.2345f);
   source.Play();

@@ -12,6 +12,7 @@
 #include "sdk/cloud/LocalCountry.h"
 #include "services/abtest/ABTestManagerBase.h"
 #include "services/abtest/LocationService.h"
+#include "services/ads/AdHelper.h"
 #include "services/analytics/AnalyticService.h"
 #include "services/remoteconfig/CloudServicesManager.h"
 #include "services/remoteconfig/RemoteConfigHandler.h"
@@ -106,6 +107,24 @@ TEST_F(ServicesStartUpTest, FetchedValuesLieOverTheDefaultsAndBadRecordsKeepTheS
     EXPECT_EQ(server.Count("/config"), requests);
   }
   EXPECT_THAT(fetches, ElementsAre(true, true, true));
+}
+
+TEST_F(ServicesStartUpTest, TheAdPacingIsReadAtEachFetchUpToABadValue) {
+  const auto pacing = [] {
+    const AdHelper& ads = *AdHelper::Instance();
+    return std::vector{ads.delayBeforeFirstInterstitial, ads.delayBetweenInterstitial,
+                       ads.delayBetweenRewardedVieoAndInterstitial, ads.maxSessionBetweenInterstitial};
+  };
+  LaunchWithDocument("{}", 500);
+  EXPECT_THAT(fetches, ElementsAre(false));
+  EXPECT_THAT(pacing(), ElementsAre(60, 45, 45, 3));
+
+  Restart();
+  Build();
+  EXPECT_THAT(pacing(), ElementsAre(20, 20, 15, 3)) << "before the first fetch";
+  LaunchWithDocument(R"({"delayBetweenInterstitial": 7, "delayBetweenRewardedVieoAndInterstitial": "soon",
+                         "maxSessionBetweenInterstitial": 5})");
+  EXPECT_THAT(pacing(), ElementsAre(60, 7, 15, 3));
 }
 
 TEST_F(ServicesStartUpTest, AFailedFetchLoadsTheFallbacksAndKeepsTheLastActiveValues) {

@@ -9,6 +9,7 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "services/ads/AdCallbacks.h"
+#include "services/ads/AdEvents.h"
 #include "services/ads/AdTypes.h"
 
 class AdsProvider;
@@ -58,6 +59,8 @@ class AdHelper : public Component {
   void SetAdsEnabled(bool enabled) { adsEnabled = enabled; }
   AdsProvider* GetAdsProvider(const std::string& name) const;
   bool IsAdsProviderInitialized(const std::string& name) const;
+  static std::string ConvertTypeReward(RewardType type) { return AdEvents::ConvertTypeReward(type); }
+  static std::string ConvertTypeClick(ClickShowAdsType type) { return AdEvents::ConvertTypeClick(type); }
 
   // Rewarded videos. Watched comes before closed; a video that is closed early calls failed and then closed.
 

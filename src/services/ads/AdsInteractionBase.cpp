@@ -12,15 +12,22 @@ Ref<AdHelper> Ads() { return AdHelper::Instance(); }
 
 }  // namespace
 
+// These last only as long as the ad layer keeps its lists: a request or an observer may replace them.
 void AdsInteractionBase::OnEnable() {
-  Ads()->onRewardVideoFailed.Add(*this, &AdsInteractionBase::onCompleteFailed);
-  Ads()->onRewardVideoWatched.Add(*this, &AdsInteractionBase::OnCompleteVideoAds);
+  AdHelper& ads = *Ads();
+  ads.onIntertitialFailed.Add(*this, &AdsInteractionBase::OnCompleteFail);
+  ads.onRewardVideoFailed.Add(*this, &AdsInteractionBase::onCompleteFailed);
+  ads.onIntertitialWatched.Add(*this, &AdsInteractionBase::OnCompleteIntertitialAds);
+  ads.onRewardVideoWatched.Add(*this, &AdsInteractionBase::OnCompleteVideoAds);
 }
 
 void AdsInteractionBase::OnDisable() {
   if (singletons::IsApplicationQuitting()) return;
-  Ads()->onRewardVideoFailed.Remove(*this);
-  Ads()->onRewardVideoWatched.Remove(*this);
+  AdHelper& ads = *Ads();
+  for (AdCallbacks* list : {&ads.onIntertitialFailed, &ads.onRewardVideoFailed, &ads.onIntertitialWatched,
+                            &ads.onRewardVideoWatched}) {
+    list->Remove(*this);
+  }
 }
 
 void AdsInteractionBase::OnClickVideoAds() {
@@ -29,7 +36,8 @@ void AdsInteractionBase::OnClickVideoAds() {
 }
 
 void AdsInteractionBase::OnClickIntertitialAds() {
-  Ads()->ShowInterstitial([] {}, [] {}, ClickShowAdsType::IntertitialAds);
+  Ads()->ShowInterstitial(Bind(*this, &AdsInteractionBase::OnCompleteIntertitialAds),
+                          Bind(*this, &AdsInteractionBase::OnCompleteFail), ClickShowAdsType::IntertitialAds);
 }
 
 void AdsInteractionBase::ShowBanner(AdsBannerPosition position) {

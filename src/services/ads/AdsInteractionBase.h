@@ -16,12 +16,17 @@ class AdsInteractionBase : public Component {
   void OnClickBannerAdsPlacement();
   void OnClickBannerAdsHide();
   void OnClickBannerAdsDestroy();
+  void OnClickSoundOn() {}
+  void OnClickSoundOff() {}
   void OnClickBack();
 
  private:
   void ShowBanner(AdsBannerPosition position);
   void OnCompleteVideoAds();
   void onCompleteFailed();
+  void OnCompleteIntertitialAds() {}
+  void OnCompleteFail() {}
   static void OnCompleteBannerAds();
   static void OnBannerFail();
+  void OnWatchVideoFinish(bool /*watched*/) {}
 };
