@@ -137,10 +137,10 @@ TEST_F(SettingsTest, TheBackKeyAsksBeforeQuitting) {
 
 TEST_F(SettingsTest, NothingClosesTheForcedUpdate) {
   LaunchGame();
-  Play("show 26\nback\ntap Update\nwait 0.6");
+  Play("show 26\nback\ntap Update\nwait 0.2\ntap Update\nwait 0.6");
   EXPECT_TRUE(Shows(26));
   EXPECT_FALSE(Shows(29));
-  EXPECT_EQ(Host::OpenedLinks().size(), 1u);
+  EXPECT_EQ(Host::OpenedLinks().size(), 2u) << "each press opens the page";
 }
 
 }  // namespace
