@@ -5,6 +5,7 @@
 #include "gameplay/rules/StarConditionGroup.h"
 #include "gameplay/rules/StarGroup.h"
 #include "gameplay/rules/WeaponSkills.h"
+#include "screens/discovery/CoinExplore.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -80,6 +81,24 @@ TEST_F(RulesTest, StarsAreRevealedOneAfterAnother) {
   Wait(0.8);
   EXPECT_EQ(lit(), 2);
   EXPECT_EQ(group.listStarActive[1]->LocalScale(), Vec3(1));
+}
+
+TEST_F(RulesTest, TheCoinBurstPlaysOnTheNextFrameBehindEachLitStarOnly) {
+  auto& group = NewObject().Add<StarGroup>();
+  std::vector<int> bursts(3);
+  for (int i = 0; i < 3; ++i) {
+    group.listStarActive.emplace_back(NewObject());
+    auto& hook = NewObject().Add<CoinExplore>();
+    hook.onPlayEffectCoin.Connect(*this, [&bursts, i] { ++bursts[i]; });
+    group.coinExplore.emplace_back(hook);
+  }
+  for (const auto& [stars, expected] : {std::pair{2, std::vector{1, 1, 0}}, {0, {1, 1, 0}}, {7, {2, 2, 1}}}) {
+    const auto before = bursts;
+    group.StartRoutine(group.PlayAnimCoinExplore(stars));
+    EXPECT_EQ(bursts, before) << "not in the frame that starts it";
+    Frames(2);
+    EXPECT_EQ(bursts, expected) << stars;
+  }
 }
 
 TEST(WeaponSkillsTest, BonusesRoundToEvenOrTowardsZero) {

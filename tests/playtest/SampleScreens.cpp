@@ -28,7 +28,8 @@ GUIParams SampleParameters(int screen) {
     case GUIName::GUI_UIMainGameHandler: return {2};
     case GUIName::GUI_UIResultHandler: return {nullptr, 12};
     case GUIName::GUI_UITouchToContinue: return {nullptr, 128, 1};
-    case GUIName::GUI_UIDialogPopupHandler: return {LocalizeManager::GetText("No_ads_available_right_now")};
+    case GUIName::GUI_UIDialogPopupHandler:
+      return {LocalizeManager::GetText("str_no_ads_available", "No ads available right now.")};
     case GUIName::GUI_UISongOfferHandler: return SongOfferSample();
     case GUIName::GUI_UISongModeSelectionHandler: return ModeSelectionSample();
     case GUIName::GUI_UIBladeOfferHandler:

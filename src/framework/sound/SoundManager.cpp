@@ -36,7 +36,10 @@ void SoundManager::SetSFXVolume(float value) {
   for (int channel = kMusic + 1; channel < numberOfChanels; ++channel) Channel(channel).volume = value;
 }
 
-void SoundManager::SetChannelMute(int channel, bool mute) { Channel(channel).mute = mute; }
+// The settings may be opened before the channels are made; the switch is applied when they are.
+void SoundManager::SetChannelMute(int channel, bool mute) {
+  if (AudioSource* source = GetAudioSource(channel)) source->mute = mute;
+}
 
 void SoundManager::FadeTo(AudioSource& source, float volume, float seconds) {
   currentTween = Animate(*this).Field(source, source.volume, volume, seconds, Ease::Linear);

@@ -8,7 +8,8 @@ void StarConditionGroup::SetData(StarConditionData condition) {
 }
 
 void StarConditionGroup::UpdateUI() {
-  constexpr Color kGrey{0.5f, 0.5f, 0.5f};
+  // Light enough to be read on the dark plate of a row, and still apart from the white of a met one.
+  constexpr Color kGrey{0.72f, 0.72f, 0.72f};
   conditionText->SetText(showProgress ? data.LocalizedDescriptionWithProgress()
                                       : data.LocalizedDescription());
   conditionText->color = data.IsCompleted ? colors::kWhite : kGrey;

@@ -14,6 +14,11 @@ bool CheckNotch::IsNotch() {
   return Device::Current().SafeArea().Height() != Device::Current().ScreenSize().y;
 }
 
+// Only a safe area shorter than the screen counts here.
+bool CheckNotch2::IsNotch() {
+  return Device::Current().ScreenSize().y - Device::Current().SafeArea().Height() > 0;
+}
+
 void CheckNotch::OnCreate() { rtransform = RectOf(*this); }
 
 void CheckNotch::OnStart() {

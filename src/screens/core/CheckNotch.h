@@ -20,7 +20,7 @@ class CheckNotch : public Component {
 /// Moves and resizes the panel by fixed amounts.
 class CheckNotch2 : public Component {
  public:
-  static bool IsNotch() { return CheckNotch::IsNotch(); }
+  static bool IsNotch();
 
   Ref<UiRect> rtransfrom;
   float offset = -50, topoffset = 0, offsetHeight = 0;

@@ -40,7 +40,7 @@ bool UsesSmallerNoThanks() { return GamePlayConstant::Instance()->ABTEST_SMALLER
 }  // namespace
 
 bool ReviveScreen::Show(const GUIParams& parameters) {
-  isRevive = isStopCountDown = false;
+  isOK = isRevive = isStopCountDown = false;
   countDownTime = GamePlayConstant::Instance()->TIME_FOR_REVIVE;
   ShowTimeLeft(1);
   MCShaderChanger::Instance()->CheckShader();

@@ -47,6 +47,8 @@ class ReviveScreen : public GUIBase {
 
   Answer callback;
   bool isRevive = false, isFreeRevive = false;
+  /// Cleared on each show; nothing reads it.
+  bool isOK = false;
   /// A revive attempt holds the countdown.
   bool isStopCountDown = false;
   RoutineHandle attempt_;

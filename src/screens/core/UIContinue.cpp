@@ -7,7 +7,7 @@
 
 void UIContinue::ShowProgress(const GUIParams& parameters) {
   constexpr std::array kStarThresholds{0.33f, 0.66f, 0.985f};
-  const int percentPerfectCount = parameters.Get<int>(1);
+  percentPerfectCount = parameters.Get<int>(1);
   percentPerfect->SetText(std::to_string(100 - percentPerfectCount) + "%");
   valuePerfect->SetValue(float(percentPerfectCount) / 100);
   for (std::size_t i = 0; i < starActive.size(); ++i) {

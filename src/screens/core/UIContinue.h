@@ -5,7 +5,11 @@
 
 class UIContinue : public ReviveScreen {
  public:
+  /// Not written.
+  Ref<Label> countDownTextDefault, gameMode;
   Ref<Label> percentPerfect;
+  /// As the opener gave it.
+  int percentPerfectCount = 0;
   Ref<Slider> valuePerfect;
   /// Lowest first.
   std::vector<Ref<SceneObject>> starActive;

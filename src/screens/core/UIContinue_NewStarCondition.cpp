@@ -5,7 +5,7 @@
 #include "gameplay/rules/StarConditionGroup.h"
 
 void UIContinue_NewStarCondition::ShowProgress(const GUIParams& parameters) {
-  const auto starConditionDatas = parameters.Get<std::vector<StarConditionData>>(2);
+  starConditionDatas = parameters.Get<std::vector<StarConditionData>>(2);
   for (std::size_t i = 0; i < starConditionGroups.size(); ++i) {
     StarConditionGroup& row = *starConditionGroups[i];
     row.Object().SetActive(i < starConditionDatas.size());

@@ -1,6 +1,7 @@
 // The revive screen that lists the song's star conditions. Parameter 2 is a std::vector<StarConditionData>.
 #pragma once
 
+#include "gameplay/rules/StarConditionData.h"
 #include "screens/core/ReviveScreen.h"
 
 class Image;
@@ -9,6 +10,8 @@ class StarConditionGroup;
 class UIContinue_NewStarCondition : public ReviveScreen {
  public:
   std::vector<Ref<StarConditionGroup>> starConditionGroups;
+  /// As the opener gave them.
+  std::vector<StarConditionData> starConditionDatas;
   Ref<Label> countdown;
   Ref<Image> countdownCircle;
 

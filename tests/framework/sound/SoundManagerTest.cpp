@@ -54,6 +54,7 @@ TEST_F(SoundManagerTest, MissingChannelsAndClipsLeaveTheMusicPlaying) {
   sound->SetSoundOff(7);
   sound->PlaySound("other", 0);
   sound->StopSound(7);
+  sound->SetChannelMute(7, true);
   sound->SetSoundTime(0, 10);
   EXPECT_THAT(log.errors, testing::ElementsAre("doesnt contain clip name :other",
                                                "doesnt contain channel ID: 7", "Sound chanel is invalid"));

@@ -49,6 +49,16 @@ TEST_F(LayoutWidgetsTest, APressedButtonShrinksAndReturnsToItsSize) {
   Input::Current().FingerUp();
   Wait(0.3);
   EXPECT_EQ(button.LocalScale(), Vec3(1));
+
+  // A press while it is still growing back does not shrink it from there.
+  Input::Current().FingerDown({360, 640});
+  Wait(0.3);
+  Input::Current().FingerUp();
+  Frames();
+  Input::Current().FingerDown({360, 640});
+  Wait(0.3);
+  EXPECT_EQ(button.LocalScale(), Vec3(1));
+  Input::Current().FingerUp();
 }
 
 TEST_F(LayoutWidgetsTest, AHeaderIsPinnedWhileItsPlaceIsScrolledAway) {

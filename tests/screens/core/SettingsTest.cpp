@@ -97,7 +97,9 @@ TEST_F(SettingsTest, ALinkWithoutAnAddressAndTheLoginInChinaAreHidden) {
 TEST_F(SettingsTest, ALowRatingAsksForFeedbackAndAHighOneOpensTheStore) {
   OpenSettings();
   OpenRating();
-  Play("tap Star3\ntap Rate\ntap Feedback\ntype Too fast\nwait 0.1\ntap Send\nwait 1");
+  Play("tap Star3\ntap Rate");
+  EXPECT_THAT(ui_probe::VisibleButtonNames(), Not(Contains("Later"))) << "the box covers the whole rating";
+  Play("tap Feedback\ntype Too fast\nwait 0.1\ntap Send\nwait 1");
   EXPECT_TRUE(Profile().isNeverShowRating);
   EXPECT_EQ(SentEvents::Named("user_rating").at(0).Summary(),
             R"(user_rating(user_review_number="2", user_review_text="Too fast"))");
@@ -137,10 +139,10 @@ TEST_F(SettingsTest, TheBackKeyAsksBeforeQuitting) {
 
 TEST_F(SettingsTest, NothingClosesTheForcedUpdate) {
   LaunchGame();
-  Play("show 26\nback\ntap Update\nwait 0.6");
+  Play("show 26\nback\ntap Update\nwait 0.2\ntap Update\nwait 0.6");
   EXPECT_TRUE(Shows(26));
   EXPECT_FALSE(Shows(29));
-  EXPECT_EQ(Host::OpenedLinks().size(), 1u);
+  EXPECT_EQ(Host::OpenedLinks().size(), 2u) << "each press opens the page";
 }
 
 }  // namespace

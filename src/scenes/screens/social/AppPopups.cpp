@@ -13,6 +13,17 @@ namespace {
 constexpr int kStars = 5;
 constexpr float kStarSize = 140;
 
+/// Takes another card away while its own layer is up, so that nothing of that card shows around this one.
+class Covers : public Component {
+ public:
+  Ref<SceneObject> covered;
+
+  void OnEnable() override { covered->SetActive(false); }
+  void OnDisable() override {
+    if (covered) covered->SetActive(true);
+  }
+};
+
 RatingStarGroup& AddStars(SceneObject& parent) {
   SceneObject& line = kit::Row(parent, 16);
   auto& group = line.Add<RatingStarGroup>();
@@ -26,8 +37,9 @@ RatingStarGroup& AddStars(SceneObject& parent) {
   return group;
 }
 
-void AddFeedbackBox(SceneObject& root, UIRating& view) {
+void AddFeedbackBox(SceneObject& root, UIRating& view, SceneObject& ratingCard) {
   SceneObject& layer = AddRect(root, "Feedback").Stretch().Object();
+  layer.Add<Covers>().covered = ratingCard;
   view.responeGroup = layer;
   auto& card = kit::Popup(layer);
   kit::Emblem(card, "share", kit::kBlue);
@@ -61,7 +73,7 @@ void BuildRatingScreen(SceneObject& root) {
   later.onClick.Connect(view, &UIRating::ClickLaterBtn);
   view.txtLater = kit::CaptionOf(later);
   kit::CloseButton(card).onClick.Connect(view, &UIRating::ClickCloseBtn);
-  AddFeedbackBox(root, view);
+  AddFeedbackBox(root, view, card);
 }
 
 void BuildQuitScreen(SceneObject& root) {
