@@ -31,6 +31,7 @@ Button& GenreTile(SceneObject& parent, const Genre& genre, Vec2 size) {
   icon.color = colors::kWhite.WithAlpha(0.85f);
 
   Label& name = Align(Value(face.Object(), genre.name, size.y * 0.23f), HorizontalAlign::Left);
+  Localize(name, genre.name);
   name.color = colors::kWhite;
   name.Box().Dock(anchor::kTop, size.y * 0.34f, {size.y * 0.14f, size.y * 0.07f, kGap, 0});
   return tile;
