@@ -333,6 +333,46 @@ TEST_F(ContentServiceTest, ReportsQueuedOfflineSurviveARestartAndGoOutInOrder) {
   EXPECT_EQ(Client().requestRepo().Count(), 0);
 }
 
+TEST_F(ContentServiceTest, SongReportsReachTheStoreWithTheirFieldsInOrder) {
+  server.Handle("/initEvent", LocalContentService::Handler(server.Url()));
+  Client().interstitialProviders.DISABLE_EVENT = false;
+  StartWith(Config(server.Url("/media/")));
+  server.Answer("/media/1.mp3", "music");
+  Client().GetFileMp3("1", Note(), Take());
+  Wait(0.5);
+  Client().SendEventSongRequest("1");
+  Client().SendEventSongStart("1", 2, "free");
+  Client().SendEventSongEnd("1", 2, "ads");
+  Client().SendEventSongResult("1", 3, "coin", 42);
+  Client().SendEventSongStart("1", 4, "free");
+  Wait(0.5);
+
+  std::vector<std::string> songReports;
+  for (const JsonValue& report : Reports()) {
+    if (!report["event_name"].AsString().starts_with("song")) continue;
+    std::string fields;
+    for (const auto& [key, value] : report.Members())
+      fields += " " + key + (key == "dataRequest" ? "" : value.Text());
+    songReports.push_back(fields);
+    EXPECT_EQ(report["dataRequest"]["version_sdk"].AsString(), "2.1");
+  }
+  // The posts go out side by side, so the service may take them in any order.
+  EXPECT_THAT(songReports,
+              testing::UnorderedElementsAre(
+                  R"( event_name"song_request" song_name"" song_id"1" dataRequest)",
+                  R"( event_name"song_start" song_name"" song_id"1" level2 unlock"free")"
+                  R"( play_type"not_replay" content_id["m1"] dataRequest)",
+                  R"( event_name"song_end" song_name"" song_id"1" level2 unlock"ads")"
+                  R"( play_type"not_replay" content_id["m1"] dataRequest)",
+                  R"( event_name"song_result" song_name"" level3 song_id"1" unlock"coin" playtime42)"
+                  R"( play_type"replay" content_id["m1"] dataRequest)",
+                  R"( event_name"song_start" song_name"" song_id"1" level4 unlock"free")"
+                  R"( play_type"replay" content_id["m1"] dataRequest)"));
+  const std::string stored = *ReadFile(EventJournal::FileOf("content"));
+  for (const char* name : {"song_request", "song_start", "song_end", "song_result"})
+    EXPECT_THAT(stored, HasSubstr(name));
+}
+
 TEST_F(ContentServiceTest, TheQueueKeepsWhatFailedAndDropsTheOldestAndTheExpired) {
   server.Handle("/initEvent", [](const ServedRequest& request) {
     return WebResponse{.status = request.body == "data=2" ? 500 : 200};

@@ -1,5 +1,6 @@
 #include <climits>
 
+#include "engine/core/CalendarText.h"
 #include "engine/render/MeshRenderer.h"
 #include "framework/utils/AlphanumComparatorFast.h"
 #include "framework/utils/EmptyHelpers.h"
@@ -73,6 +74,10 @@ TEST_F(SmallUtilities, TimesAndNumbersAsText) {
       {MyUtils::convertNumberToStringWithCommas(std::int64_t(1000005)), "1,000,005"},
       {MyUtils::convertNumberToStringWithCommas(234567), "234.567"},
       {MyUtils::convertNumberToStringWithCommas(-234567), "-234567"},
+      {MyUtils::GetNameStringEng(1), "January"},
+      {MyUtils::GetNameStringEng(12), "December"},
+      {MyUtils::GetNameStringEng(0), ""},
+      {MyUtils::GetNameStringEng(13), ""},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
 }
@@ -80,6 +85,8 @@ TEST_F(SmallUtilities, TimesAndNumbersAsText) {
 TEST_F(SmallUtilities, FormulasAndRandomPicks) {
   EXPECT_EQ(MyUtils::GetHarvestGainGold(10, 59), 0);
   EXPECT_EQ(MyUtils::GetHarvestGainGold(10, 600), 31);
+  EXPECT_EQ(MyUtils::GetHarvestGainExp(10, 600), 53);
+  EXPECT_EQ(MyUtils::GetHarvestGainExp(250, 3600), 133);
   EXPECT_FLOAT_EQ(MyUtils::levelGold(12345), 2.6f);
   for (int i = 0; i < 20; ++i) EXPECT_EQ(MyUtils::RandomIndexWithArrayRate({0, 2, 0}), 1);
   EXPECT_THAT(MyUtils::RandomIndexArray(4), testing::UnorderedElementsAre(0, 1, 2, 3));
@@ -96,6 +103,22 @@ TEST_F(SmallUtilities, Geometry) {
     EXPECT_FALSE(isInside(notched, {2.2f, 3, 3}));
   }
 
+  for (const auto& [a, b, degrees] : {std::tuple{Vec3(1, 0, 5), Vec3(0, 1, -5), 90.f},
+                                      {Vec3(1, 0, 0), Vec3(0, -3, 0), 90.f},
+                                      {Vec3(2, 0, 0), Vec3(-1, 0, 0), 180.f},
+                                      {Vec3(1, 1, 0), Vec3(1, 0, 0), 45.f}}) {
+    EXPECT_NEAR(MyUtils::AngleBetween(a, b), degrees, 1e-4);
+  }
+  // Each turns its forward axis to the direction.
+  for (const Vec3 direction : {Vec3(1, 0, 0), Vec3(-1, -1, 0), Vec3(0, 1, 0)}) {
+    const Vec3 turned = MyUtils::GetRotationByDir(direction) * Vec3(0, 1, 0);
+    EXPECT_NEAR(glm::distance(turned, glm::normalize(direction)), 0, 1e-5) << direction.x << direction.y;
+  }
+  for (const Vec3 direction : {Vec3(1, 0, 0), Vec3(-1, 0, -1), Vec3(0, 0, 1)}) {
+    const Vec3 turned = MyUtils::GetRotationByDir3D(direction) * Vec3(0, 0, 1);
+    EXPECT_NEAR(glm::distance(turned, glm::normalize(direction)), 0, 1e-5) << direction.x << direction.z;
+  }
+
   const Rect rect{{0, 0}, {2, 2}};
   EXPECT_TRUE(MyUtils::LineIntersectsRect({-1, 1}, {3, 1.5f}, rect));
   EXPECT_TRUE(MyUtils::LineIntersectsRect({0.5f, 1}, {1, 1}, rect));
@@ -103,6 +126,39 @@ TEST_F(SmallUtilities, Geometry) {
   EXPECT_FLOAT_EQ(MyUtils::DistancePointLine({5, 4, 0}, {0, 0, 0}, {2, 0, 0}), 5);
   EXPECT_THAT(MyUtils::RotateMatrixCounterClockwise<int>({{1, 2, 3}, {4, 5, 6}}),
               ElementsAre(ElementsAre(3, 6), ElementsAre(2, 5), ElementsAre(1, 4)));
+}
+
+TEST_F(SmallUtilities, TheCalendarInSecondsAndNames) {
+  options.virtualClock->SetCalendar(*ParseTime("2026-03-04T05:06:07"), std::chrono::hours(2));
+  Frames();
+  Wait(0.25);
+  const std::int64_t utc = 1772593567;  // 2026-03-04T03:06:07Z
+  EXPECT_EQ(MyUtils::GetTimeNow(), utc);
+  EXPECT_EQ(MyUtils::ConvertToUnixTimestamp(*ParseTime("1970-01-01T02:00:00")), 0);
+  EXPECT_EQ(MyUtils::ConvertToUnixTimestamp(*ParseTime("2026-03-04T05:06:07")), utc);
+  EXPECT_THAT(MyUtils::GenerateRandomPLayerName(), testing::MatchesRegex("P567[0-9]+"));
+
+  std::vector<std::pair<LogLevel, std::string>> heard;
+  Log::OnLine().Connect(*this,
+                        [&](LogLevel level, const std::string& line) { heard.emplace_back(level, line); });
+  MyUtils::debug("quiet");
+  MyUtils::debugWarning("quiet");
+  MyUtils::debugError("quiet");
+  MyUtils::ConvertToUnixTimestamp(*ParseTime("1970-01-01T02:00:10"));
+  MyUtils::debug("forced", true);
+  MyUtils::debugWarning("forced", true);
+  MyUtils::debugError("forced", true);
+  MyUtils::isDebugBuild = true;
+  MyUtils::debugWarning("debug build");
+  MyUtils::ConvertToUnixTimestamp(*ParseTime("1970-01-01T02:00:10"));
+  MyUtils::isDebugBuild = false;
+  using enum LogLevel;
+  EXPECT_THAT(
+      heard,
+      ElementsAre(std::pair{Info, "forced"}, std::pair{Warning, "forced"}, std::pair{Error, "forced"},
+                  std::pair{Warning, "debug build"}, std::pair{Info, "origin 1970-01-01T00:00:00"},
+                  std::pair{Info, "date.ToUniversalTime() 1970-01-01T00:00:10"}, std::pair{Info, "diff 10"}));
+  log.errors.clear();
 }
 
 TEST_F(SmallUtilities, ColourTagsAreClampedAndTheEmptyHelpersAnswer) {

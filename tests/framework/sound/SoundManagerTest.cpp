@@ -7,6 +7,10 @@
 #include "support/EngineTest.h"
 #include "support/Sound.h"
 
+using testing::DoubleNear;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
 namespace {
 
 class SoundManagerTest : public EngineTest {
@@ -140,6 +144,119 @@ TEST_F(SoundManagerTest, TheToneGeneratorSoundsThroughItsSwitchedFilter) {
 
   tone.noiseRatio = 1;
   EXPECT_GT(PeakOf(Record(0.5)), 0.2);
+}
+
+TEST_F(SoundManagerTest, StoppingMutingAndResumingActOnWhatIsHeard) {
+  const auto heard = [&] { return PeakOf(Record(0.2)); };
+  sound->LoadSound("clicks", ClickTrack(10, 1));
+  sound->SetSoundSpeed(0, 1.5f);
+  sound->SetSoundSpeed(1, 1.5f);
+  sound->PlaySoundAt("song", 0, 0, true);
+  sound->PlaySound("song", 1, true);
+  sound->StopAllSound();
+  EXPECT_EQ(heard(), 0);
+  EXPECT_EQ(Music().Rate(), 1);
+  EXPECT_EQ(sound->GetAudioSource(1)->Rate(), 1);
+  EXPECT_EQ(sound->audioMixer->pitch, 1);
+
+  sound->PlaySound("song", 0, true);
+  sound->PlaySound("song", 1, true);
+  sound->SetSoundOff_AllChanels();
+  EXPECT_EQ(heard(), 0);
+  EXPECT_TRUE(sound->IsPlaying(0) && sound->IsPlaying(1));
+  sound->SetSoundOn_AllChanels();
+  EXPECT_GT(heard(), 0.9) << "both channels are heard again";
+
+  sound->StopAllSound();
+  sound->PlaySoundAt("clicks", 1, 0, false);
+  sound->PauseSound(1);
+  sound->ResumeSoundAt(1, 2.5f);
+  EXPECT_THAT(FindClicks(Record(2)), ElementsAre(DoubleNear(0.5, 0.02), DoubleNear(1.5, 0.02)));
+  sound->ResumeSoundAt(1, -0.5f);
+  EXPECT_THAT(FindClicks(Record(1)), ElementsAre(DoubleNear(0.5, 0.02))) << "silent until the clip is due";
+  log.errors.clear();
+  sound->ResumeSoundAt(7, 0);
+  EXPECT_THAT(log.errors, IsEmpty());
+}
+
+TEST_F(SoundManagerTest, UnloadingAChannelSilencesItAndRemovingItsCacheForgetsTheClip) {
+  sound->LoadSound("also song", sound->FindClip("song"));
+  sound->LoadSound("other", Tone(220, 10));
+  sound->PlaySound("song", 0, true);
+  sound->PlaySound("other", 1, true);
+  sound->SetSoundSpeed(1, 2);
+  sound->UnloadAudioClip(1);
+  sound->ResumeSound(1);
+  EXPECT_FALSE(sound->IsPlaying(1));
+  EXPECT_EQ(sound->GetAudioLength(1), 0);
+  EXPECT_EQ(sound->GetAudioSource(1)->Rate(), 1);
+  EXPECT_NEAR(HertzOf(Record(0.5)), 440, 2) << "the music plays on";
+  EXPECT_EQ(sound->GetAudioLength("other"), 10) << "the clip itself stays loaded";
+
+  sound->RemoveCachedSound(0);
+  EXPECT_EQ(PeakOf(Record(0.2)), 0);
+  EXPECT_EQ(sound->GetAudioLength("song"), 0);
+  EXPECT_EQ(sound->GetAudioLength("also song"), 0);
+  EXPECT_EQ(sound->GetAudioLength("other"), 10);
+
+  sound->PlaySound("other", 0, true);
+  sound->RemoveCachedSound();
+  EXPECT_FALSE(sound->IsPlaying(0));
+  EXPECT_EQ(sound->GetAudioLength("other"), 10) << "the manager's own object carries no channel";
+}
+
+TEST_F(SoundManagerTest, TheEffectsVolumeLeavesTheMusicAndAFadeStartsWhereItIsAsked) {
+  sound->SetSFXVolume(0.4f);
+  sound->PlaySoundAt("song", 1, 0, true);
+  EXPECT_NEAR(PeakOf(Record(0.2)), 0.2, 0.01);
+  sound->StopSound(1);
+  sound->PlaySoundAt("song", 0, 0, true);
+  EXPECT_NEAR(PeakOf(Record(0.2)), 0.5, 0.01);
+
+  sound->SetVolumnSmooth(0, 1, 0, 1);
+  const auto fade = Record(1.2);
+  EXPECT_LT(PeakOf(Between(fade, 0.01, 0.03)), 0.02) << "past the glide that every change of volume takes";
+  EXPECT_NEAR(PeakOf(Between(fade, 0.45, 0.55)), 0.27, 0.03);
+  EXPECT_NEAR(PeakOf(Between(fade, 1.05, 1.2)), 0.5, 0.01);
+}
+
+TEST_F(SoundManagerTest, EachFilterChangesWhatIsHeard) {
+  using enum SoundManager::FilterEnum;
+  sound->LoadSound("click", ClickTrack(3, 10));
+  sound->LoadSound("short", Tone(440, 0.2));
+  const auto play = [&](const char* clip, auto&& filter) {
+    sound->RemoveAllFilters(0);
+    Frames();
+    filter();
+    sound->PlaySoundAt(clip, 0, 0, false);
+    return Record(1.4);
+  };
+  const auto none = [] {};
+
+  EXPECT_THAT(FindClicks(play("click", none)), ElementsAre(DoubleNear(0, 0.02)));
+  EXPECT_THAT(FindClicks(play("click", [&] { sound->ApplyEcho(0, 500, 0.5f, 1, 1); })),
+              ElementsAre(DoubleNear(0, 0.02), DoubleNear(0.5, 0.02), DoubleNear(1, 0.02)));
+  const SoundManager::ChorusParam lateCopy{
+      .dryMix = 0, .wetMix1 = 1, .wetMix2 = 0, .wetMix3 = 0, .delay = 100, .rate = 0.8f, .depth = 0};
+  EXPECT_THAT(FindClicks(play("click", [&] { sound->ApplyChorus(0, lateCopy); })),
+              ElementsAre(DoubleNear(0.1, 0.02)));
+
+  EXPECT_NEAR(PeakOf(play("song", [&] { sound->ApplyDistortion(0, 0.9f); })), 0.95, 0.02);
+
+  // A reverberation rings on after the tone, which ends at 0.2 s.
+  const auto tail = [](std::span<const float> heard) { return PeakOf(Between(heard, 0.4, 1.4)); };
+  EXPECT_EQ(tail(play("short", none)), 0);
+  EXPECT_GT(tail(play("short", [&] { sound->ApplyReverb(0, ReverbPreset::ConcertHall); })), 0.01);
+  EXPECT_LT(tail(play("short", [&] { sound->ApplyReverb(0, ReverbPreset::Off); })), 1e-4);
+  // A record is applied as it stands, whatever preset it names.
+  const SoundManager::ReverbParam ringing{.decayTime = 3, .room = 0, .reverbPreset = ReverbPreset::Off};
+  EXPECT_GT(tail(play("short", [&] { sound->ApplyReverb(0, ringing); })), 0.01);
+  const auto silenced = [&] {
+    sound->ApplyReverb(0, ringing);
+    sound->ApplyFilter(0, REVERB, SoundManager::ReverbParam{.reverbPreset = ReverbPreset::Off});
+  };
+  EXPECT_LT(tail(play("short", silenced)), 1e-4) << "a second apply retunes the same filter";
+  EXPECT_EQ(tail(play("short", none)), 0) << "and removing the filters takes the ringing away";
 }
 
 TEST_F(SoundManagerTest, ADistortionSlowsTheChannelAndGivesItsSpeedBack) {

@@ -35,4 +35,35 @@ TEST_F(SocialNetworkManagerTest, PublishingAndFriendsNeedASignIn) {
   EXPECT_TRUE(social.Friends && !social.HasFriends());
 }
 
+TEST_F(SocialNetworkManagerTest, AScreenshotIsPostedWhenItsWaitIsOver) {
+  LaunchGame();
+  SocialNetworkManager& social = *SocialNetworkManager::Instance();
+  std::vector<bool> posts;
+  const auto note = [&](bool result) { posts.push_back(result); };
+  const auto photo = [] { return ReadFile(Device::Current().ServicesFolder() / "photos/quendral.png"); };
+  social.StartRoutine(social.TakeScreenshotToFeed("Look", note));
+  Wait(0.1);
+  EXPECT_THAT(posts, testing::ElementsAre(false)) << "signed out";
+
+  LogInAs("Ada");
+  posts.clear();
+  social.StartRoutine(social.ShareFeedWithScreenShotWait("Look", note, 0.5f));
+  Wait(0.45);
+  EXPECT_THAT(posts, testing::IsEmpty());
+  Wait(0.1);
+  EXPECT_THAT(posts, testing::ElementsAre(true));
+  const auto screen = Picture::Decode(*photo());
+  ASSERT_TRUE(screen);
+  EXPECT_EQ(Vec2(screen->size), Device::Current().ScreenSize());
+  EXPECT_EQ(log.Count("Upload Photo Result:{}"), 1);
+
+  const Picture dot{{1, 1}, {0, 255, 0, 255}};
+  social.StartRoutine(social.ShareFeedWithScreenShot("Look", *dot.EncodePng(), note, 5));
+  Wait(0.95);
+  EXPECT_EQ(posts.size(), 1u) << "the bytes wait one second, whatever the caller asks";
+  Wait(0.1);
+  EXPECT_THAT(posts, testing::ElementsAre(true, true));
+  EXPECT_EQ(*photo(), *dot.EncodePng());
+}
+
 }  // namespace
