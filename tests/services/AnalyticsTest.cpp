@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "engine/device/Files.h"
@@ -278,6 +280,33 @@ TEST_F(AnalyticsTest, AListeningSessionReportsEachThresholdOnceCountedFromItsSta
   EXPECT_THAT(last.Summary(),
               EndsWith(R"(playback_start_offset="1234", song_name="Two words", threshold_level="4000"))"));
   EXPECT_THAT(last.Text("playback_position"), StartsWith("801"));
+}
+
+TEST_F(AnalyticsTest, ASessionReportsStartPauseResumeAndStopWithTheirReasonsUnderOneId) {
+  auto& source = NewObject().Add<AudioSource>();
+  auto& sessions = NewObject().Add<SessionManager>();
+  sessions.SessionStart();
+  sessions.SessionStop("before any session");
+  EXPECT_THAT(SentEvents::All(), IsEmpty());
+
+  sessions.NewSession(source, "7", "local://song", "Song", 0);
+  sessions.SessionStart();
+  sessions.SessionPause("paused");
+  sessions.SessionResume("resumed");
+  sessions.SessionStop("ended");
+  std::vector<std::string> names, reasons;
+  std::set<std::string> ids;
+  for (const SentEvent& event : SentEvents::All()) {
+    names.push_back(event.name);
+    ids.insert(event.Text("playback_session_GUID"));
+    for (const char* reason : {"start_type", "pause_reason", "resume_reason", "end_reason"})
+      if (!event.Text(reason).empty()) reasons.push_back(event.Text(reason));
+  }
+  EXPECT_THAT(names, ElementsAre("content_playback_session_start", "content_playback_session_pause",
+                                 "content_playback_session_resume", "content_playback_session_end"));
+  EXPECT_THAT(reasons, ElementsAre("song_start_first", "paused", "resumed", "ended"));
+  ASSERT_EQ(ids.size(), 1);
+  EXPECT_THAT(*ids.begin(), MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}"));
 }
 
 }  // namespace
