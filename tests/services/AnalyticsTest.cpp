@@ -115,30 +115,6 @@ TEST_F(AnalyticsTest, TheEventFilesAreCappedAndKeepTheNewest) {
 }
 
 TEST_F(AnalyticsTest, BuildersKeepTheOrderAndTypesOfTheirParameters) {
-  SentEvents::StartCloud();
-  GameAnalyticEvents::LogSongStart("menu", "id", "Song", 3, 42, "pop", 1, "list", "easy", 2, "new");
-  GameAnalyticEvents::LogSongAP("id", "Song", 1, std::nullopt, "pop", 1, 0.5f, "list");
-  GameAnalyticEvents::LogShopItemUnlock("songlist", 1, 2, 3, "ads", "1/2");
-  GameAnalyticEvents::LogLoadingResult(GameAnalyticConstants::LoadingType::initial_loading, "id", 2, "ok",
-                                       "");
-  GameAnalyticEvents::LogSongOfferOpen();
-
-  EXPECT_THAT(
-      Summaries(),
-      ElementsAre(
-          R"(song_start(screen_id="menu", song_id="id", song_name="Song", type_song="pop", level=1, )"
-          R"(item_source="list", song_difficulty="easy", placement="songlist", song_type="ADS", tab="", )"
-          R"(song_session_count="2", unique="new", unlock="ad", no=42))",
-          R"(song_ap(song_id="id", song_name="Song", type_song="pop", level="1", item_source="list", )"
-          R"(response_time=0.5, unlock="default"))",
-          R"(shop_item_unlock(place="songlist", song_id=1, blade_id_unlock=2, mc_id_unlock=3, )"
-          R"(unlock_type="ads", unlock_progress="1/2"))",
-          R"(loading_result(loading_type="initial_loading", song_id="id", time=2.0, )"
-          R"(internet_status="Wifi", result="ok"))",
-          "popup_suggest_appear()"));
-}
-
-TEST_F(AnalyticsTest, EachBuilderSendsItsNumbersAsItsOwnType) {
   StartAllServices();
   UserData& profile = Profile();
   profile.curSessionData->songID = 42;
@@ -146,6 +122,12 @@ TEST_F(AnalyticsTest, EachBuilderSendsItsNumbersAsItsOwnType) {
   profile.listSessionData = {std::make_shared<SessionData>(SessionData{.songID = 7}), profile.curSessionData};
   EXPECT_EQ(fresh + " " + GameAnalyticEvents::GetSongUniqueParam(), "new old");
 
+  GameAnalyticEvents::LogSongStart("menu", "id", "Song", 3, 42, "pop", 1, "list", "easy", 2, "new");
+  GameAnalyticEvents::LogSongAP("id", "Song", 1, std::nullopt, "pop", 1, 0.5f, "list");
+  GameAnalyticEvents::LogShopItemUnlock("songlist", 1, 2, 3, "ads", "1/2");
+  GameAnalyticEvents::LogLoadingResult(GameAnalyticConstants::LoadingType::initial_loading, "id", 2, "ok",
+                                       "");
+  GameAnalyticEvents::LogSongOfferOpen();
   GameAnalyticEvents::LogSongStart("menu", "id", "Song", 1, std::nullopt, "pop", 2, "list", "easy", 3, "old");
   GameAnalyticEvents::LogSongClick("menu", "id", "Song", 1, 42, "pop", "2", "list", "easy", "new", 3);
   GameAnalyticEvents::LogSongEnd("id", "Song", 42, 3, "pop", "2", 61.5f, "easy", true, 3, 10, 1, 2, 12, "old",
@@ -159,6 +141,16 @@ TEST_F(AnalyticsTest, EachBuilderSendsItsNumbersAsItsOwnType) {
   EXPECT_THAT(
       Summaries(),
       ElementsAre(
+          R"(song_start(screen_id="menu", song_id="id", song_name="Song", type_song="pop", level=1, )"
+          R"(item_source="list", song_difficulty="easy", placement="songlist", song_type="ADS", tab="", )"
+          R"(song_session_count="2", unique="new", unlock="ad", no=42))",
+          R"(song_ap(song_id="id", song_name="Song", type_song="pop", level="1", item_source="list", )"
+          R"(response_time=0.5, unlock="default"))",
+          R"(shop_item_unlock(place="songlist", song_id=1, blade_id_unlock=2, mc_id_unlock=3, )"
+          R"(unlock_type="ads", unlock_progress="1/2"))",
+          R"(loading_result(loading_type="initial_loading", song_id="id", time=2.0, )"
+          R"(internet_status="Wifi", result="ok"))",
+          "popup_suggest_appear()",
           R"(song_start(screen_id="menu", song_id="id", song_name="Song", type_song="pop", level=2, )"
           R"(item_source="list", song_difficulty="easy", placement="songlist", song_type="FREE", tab="", )"
           R"(song_session_count="3", unique="old", unlock="default"))",

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/device/Files.h"
+#include "engine/ui/Canvas.h"
 
 std::filesystem::path TestFile(std::string_view path) {
   return std::filesystem::weakly_canonical(ProgramFolder() / "../test-sources") / path;
@@ -40,4 +41,10 @@ bool EngineTest::RunUntil(const std::function<bool()>& condition, double seconds
 void EngineTest::WriteAsset(std::string_view path, std::string_view content) {
   const auto written = WriteFile(assetFolder / path, content);
   EXPECT_TRUE(written) << written.Error();
+}
+
+SceneObject& EngineTest::NewScreen() {
+  SceneObject& root = NewObject("Screen");
+  root.Add<Canvas>();
+  return root;
 }

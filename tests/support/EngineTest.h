@@ -30,6 +30,8 @@ class EngineTest : public testing::Test, public Tracked {
   void WriteAsset(std::string_view path, std::string_view content);
 
   SceneObject& NewObject(std::string name = "Object") { return Scene::Current().AddObject(std::move(name)); }
+  /// An object with a canvas, for widgets and screens to stand on.
+  SceneObject& NewScreen();
   /// Builds an object as a template would: its components are created when `build` has returned.
   SceneObject& Build(std::function<void(SceneObject&)> build) {
     return Instantiate({"Object", std::move(build)});

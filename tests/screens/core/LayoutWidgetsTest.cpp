@@ -1,26 +1,18 @@
 #include "engine/device/Input.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "screens/core/ButtonResponsive.h"
 #include "screens/core/CheckNotch.h"
 #include "screens/core/HeaderHeightDetect.h"
 #include "screens/core/UIHelper.h"
 #include "support/EngineTest.h"
 
-class LayoutWidgetsTest : public EngineTest {
- protected:
-  SceneObject& Screen() {
-    SceneObject& root = NewObject();
-    root.Add<Canvas>();
-    return root;
-  }
-};
+using LayoutWidgetsTest = EngineTest;
 
 TEST_F(LayoutWidgetsTest, PanelsGiveWayToANotchByHowTheyAreAnchored) {
   Device::Current().screenSize = {900, 1600};
   for (const int notch : {0, 80}) {
     Device::Current().topInset = notch;
-    SceneObject& root = Screen();
+    SceneObject& root = NewScreen();
     UiRect& hanging = AddRect(root, "Hanging").Dock(anchor::kTop, 100).SetPivot(anchor::kBottom);
     UiRect& bar = AddRect(root, "Bar").Dock(anchor::kTop, 100);
     UiRect& page = AddRect(root, "Page").Stretch();
@@ -38,7 +30,7 @@ TEST_F(LayoutWidgetsTest, PanelsGiveWayToANotchByHowTheyAreAnchored) {
 }
 
 TEST_F(LayoutWidgetsTest, APressedButtonShrinksAndReturnsToItsSize) {
-  SceneObject& button = AddRect(Screen(), "Button").Object();
+  SceneObject& button = AddRect(NewScreen(), "Button").Object();
   button.Add<Button>();
   button.Add<ButtonResponsive>();
   Frames();
@@ -62,7 +54,7 @@ TEST_F(LayoutWidgetsTest, APressedButtonShrinksAndReturnsToItsSize) {
 }
 
 TEST_F(LayoutWidgetsTest, AHeaderIsPinnedWhileItsPlaceIsScrolledAway) {
-  SceneObject& root = Screen();
+  SceneObject& root = NewScreen();
   UiRect& viewport = AddRect(root, "Viewport").Stretch().MovePivot(anchor::kTop);
   UiRect& place = AddRect(viewport.Object(), "Place").Dock(anchor::kTop, 100);
   auto& detect = place.Object().Add<HeaderHeightDetect>();

@@ -1,4 +1,3 @@
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "screens/views/tm_UIScrollRectSnapper.h"
@@ -12,14 +11,7 @@ namespace {
 using testing::ElementsAre;
 using ViewName = tm_UIViewManager::ViewName;
 
-class TemplateViewsTest : public EngineTest {
- protected:
-  SceneObject& Screen() {
-    SceneObject& root = NewObject();
-    root.Add<Canvas>();
-    return root;
-  }
-};
+using TemplateViewsTest = EngineTest;
 
 TEST_F(TemplateViewsTest, TheSwitcherLeavesOneViewBeforeEnteringTheNextAndNeverReentersTheCurrent) {
   std::vector<std::string> steps;
@@ -54,7 +46,7 @@ TEST_F(TemplateViewsTest, ADragStopsTheGlideAndTheEarliestOfTwoEquallyNearTarget
   std::vector<int> selected;
   Ref<tm_UIScrollRectSnapper> snapper;
   Build([&](SceneObject& root) {
-    root.SetParent(&Screen());
+    root.SetParent(&NewScreen());
     snapper = root.Add<tm_UIScrollRectSnapper>();
     snapper->ends = ScrollView::Ends::Free;  // the content has no width of its own here
     for (const float x : {100.0f, -100.0f, 400.0f}) {
@@ -82,7 +74,7 @@ TEST_F(TemplateViewsTest, ADragStopsTheGlideAndTheEarliestOfTwoEquallyNearTarget
 }
 
 TEST_F(TemplateViewsTest, PlayingTheToastAgainStartsItOverAtFullStrength) {
-  SceneObject& root = Screen();
+  SceneObject& root = NewScreen();
   auto& toast = root.Add<tm_UIToastAnimator>();
   toast.m_target = AddRect(root, "Toast");
   toast.m_background = toast.m_target->Object().Add<Image>(Color::Hex(0x336699));
