@@ -2,8 +2,8 @@
 
 #include "framework/gui/GUIManager.h"
 #include "framework/startup/GSystem.h"
-#include "screens/core/UISongOffer.h"
-#include "screens/core/UISongSuggest.h"
+#include "screens/views/UISongOffer.h"
+#include "screens/views/UISongSuggest.h"
 #include "support/game/ABTests.h"
 
 using namespace RUverevave::ABTest;

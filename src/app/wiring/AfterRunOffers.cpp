@@ -5,7 +5,7 @@
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/play/Gameplay.h"
 #include "profile/economy/UIBladeOffer.h"
-#include "screens/core/UISongOffer.h"
+#include "screens/views/UISongOffer.h"
 
 namespace {
 

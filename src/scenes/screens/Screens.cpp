@@ -33,15 +33,15 @@
 #include "screens/core/UIResult.h"
 #include "screens/core/UIResult_NewStarCondition.h"
 #include "screens/core/UISettings.h"
-#include "screens/core/UISongModeSelection.h"
-#include "screens/core/UISongOffer.h"
-#include "screens/core/UISongSuggest.h"
 #include "screens/core/UIToast.h"
-#include "screens/core/UITopBottom.h"
 #include "screens/core/UITouchToContinue.h"
 #include "screens/discovery/UICategory.h"
 #include "screens/discovery/UIDiscovery.h"
 #include "screens/views/UIMainMenu.h"
+#include "screens/views/UISongModeSelection.h"
+#include "screens/views/UISongOffer.h"
+#include "screens/views/UISongSuggest.h"
+#include "screens/views/UITopBottom.h"
 
 namespace {
 

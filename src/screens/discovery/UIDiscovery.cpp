@@ -6,10 +6,10 @@
 #include "engine/ui/TextField.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/gui/GUIManager.h"
-#include "screens/core/UITopBottom.h"
 #include "screens/discovery/DiscoveryPages.h"
 #include "screens/discovery/UICategory.h"
 #include "screens/discovery/UIDiscoverySubBase.h"
+#include "screens/views/UITopBottom.h"
 #include "services/analytics/GameAnalyticEvents.h"
 
 namespace {

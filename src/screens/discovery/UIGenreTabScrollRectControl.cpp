@@ -3,7 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/device/Input.h"
 #include "engine/ui/ScrollView.h"
-#include "screens/core/TopUIIcon.h"
+#include "screens/views/TopUIIcon.h"
 
 namespace {
 constexpr float kSlowSpeed = 50, kSettleSeconds = 0.15f;

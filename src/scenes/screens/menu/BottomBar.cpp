@@ -2,7 +2,7 @@
 #include "scenes/kit/Kit.h"
 #include "scenes/screens/menu/Bars.h"
 #include "screens/core/CheckNotch.h"
-#include "screens/core/UITopBottom.h"
+#include "screens/views/UITopBottom.h"
 
 namespace {
 

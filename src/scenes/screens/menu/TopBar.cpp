@@ -5,11 +5,11 @@
 #include "framework/localization/LocalizeManager.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/screens/menu/Bars.h"
-#include "screens/core/TopUIIcon.h"
-#include "screens/core/UITopBottom.h"
 #include "screens/discovery/DiscoveryPages.h"
 #include "screens/discovery/UIDiscovery.h"
 #include "screens/discovery/UIGenreTabScrollRectControl.h"
+#include "screens/views/TopUIIcon.h"
+#include "screens/views/UITopBottom.h"
 
 namespace {
 

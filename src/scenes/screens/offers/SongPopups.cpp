@@ -2,9 +2,9 @@
 
 #include "gameplay/rules/StarGroup.h"
 #include "scenes/kit/Kit.h"
-#include "screens/core/UISongModeSelection.h"
-#include "screens/core/UISongOffer.h"
-#include "screens/core/UISongSuggest.h"
+#include "screens/views/UISongModeSelection.h"
+#include "screens/views/UISongOffer.h"
+#include "screens/views/UISongSuggest.h"
 
 namespace {
 

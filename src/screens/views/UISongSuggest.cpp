@@ -1,4 +1,4 @@
-#include "screens/core/UISongSuggest.h"
+#include "screens/views/UISongSuggest.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "screens/core/TopUIIcon.h"
+#include "screens/views/TopUIIcon.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "screens/core/UISongOffer.h"
+#include "screens/views/UISongOffer.h"
 
 #include "framework/startup/GSystem.h"
 #include "screens/core/UIDialogPopup.h"

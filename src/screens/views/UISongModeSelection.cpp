@@ -1,4 +1,4 @@
-#include "screens/core/UISongModeSelection.h"
+#include "screens/views/UISongModeSelection.h"
 
 #include "engine/core/NumberText.h"
 #include "engine/ui/Label.h"

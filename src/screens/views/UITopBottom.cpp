@@ -1,4 +1,4 @@
-#include "screens/core/UITopBottom.h"
+#include "screens/views/UITopBottom.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
