@@ -1,4 +1,5 @@
 #include <regex>
+#include <set>
 
 #include "engine/core/Strings.h"
 #include "engine/text/Fonts.h"
@@ -22,6 +23,14 @@ TEST_F(LocalizeTableTest, NoRowHasABareCommaOrAMissingColumn) {
   for (const std::string& line : Strings::Split(*Resources::Read(kTable), '\n')) {
     if (!line.empty()) EXPECT_EQ(std::ranges::count(line, ','), std::ssize(kLanguages)) << line;
   }
+}
+
+// Only the first row of an id is read, so a second one is a translation nobody sees.
+TEST_F(LocalizeTableTest, NoIdIsUsedTwice) {
+  const auto table = LocalizeDataCollection::LoadDataFromAssetPath<LocalizeDataCollection>(kTable);
+  ASSERT_GT(table->Count(), 0);
+  std::set<std::string> ids;
+  for (const auto& row : *table) EXPECT_TRUE(ids.insert(row->ID).second) << row->ID;
 }
 
 TEST_F(LocalizeTableTest, EveryTextIsThereKeepsItsPlaceholdersAndCanBeDrawn) {
