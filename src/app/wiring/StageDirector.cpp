@@ -16,6 +16,7 @@
 #include "themes/effects/ScoreEffect.h"
 #include "themes/effects/ShowOffManager.h"
 #include "themes/effects/SmallEffects.h"
+#include "themes/lights/LedLight.h"
 #include "themes/lights/ThemeVisualController.h"
 #include "themes/stage/EnvironmentHolder.h"
 
@@ -76,6 +77,8 @@ void StageDirector::ConnectStage() {
   for (auto* controller : OnStage<ColorController>()) colors_ = controller;
   for (auto* cycle : OnStage<ColorEnviroment>()) cycle->player = gameplay_->player;
   for (auto* groups : OnStage<ShowOffManager>()) groups->randomShow();
+  // The show's flashes and fades move only the lights that know their authored brightness.
+  for (auto* light : OnStage<LedLight>()) light->KeepOriginalAlpha();
 }
 
 void StageDirector::OnLevelStarted(const LevelAsset& level) {
