@@ -1,5 +1,6 @@
 // Play-throughs that begin on the discovery screen and end on the main menu.
 
+#include "catalogue/download/ResourceLoaderManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Json.h"
 #include "engine/device/Preferences.h"
@@ -113,6 +114,9 @@ TEST_F(CatalogueSongTest, TwentyStartsLeaveNoMoreObjectsOrListenersThanOne) {
   EXPECT_LE(afterTwenty.first, afterOne.first);
   EXPECT_LE(afterTwenty.second, afterOne.second);
   ExpectHome();
+  for (const auto& [url, request] : Quendral::Utils::ResourceLoaderManager::Instance()->GetLoader()) {
+    EXPECT_NE(request->type, DownloadFileType::DownloadAudioClip) << url << " keeps a song's bytes";
+  }
 }
 
 TEST_F(CatalogueSongTest, TheBackKeyRetracesEveryStepAlsoAfterARun) {

@@ -80,7 +80,7 @@ TEST_F(StageDirectorTest, ASongGetsItsCataloguesStageAndTheMenuThePlainOne) {
   EXPECT_THAT(Background(), IsColor(packBackground));
 }
 
-TEST_F(StageDirectorTest, LightsPulseWithTheBeatAndColorsTurnAtEachSectionAndPass) {
+TEST_F(StageDirectorTest, LightsPulseWithTheBeatAndTheSchemeTurnsAtEachSectionAndPass) {
   LaunchGame({}, 30);
   Play("song 1\nfollow on\nstart\nwait 0.1");
   auto& controller = *Stage().Get<ColorControllerTheme2>();
@@ -96,14 +96,14 @@ TEST_F(StageDirectorTest, LightsPulseWithTheBeatAndColorsTurnAtEachSectionAndPas
     rises += beam->SharedMaterial()->Tint().a > std::exchange(alpha, beam->SharedMaterial()->Tint().a) + 0.1f;
   }
   EXPECT_EQ(rises, 5) << "once a bar for 12 s at 100 beats a minute";
-  EXPECT_EQ(controller.colorQuad1, firstColor);
-  Play("wait 12");
-  EXPECT_NE(controller.colorQuad1, firstColor);
 
   Play("until pass 2 60\nwait 25");
   using testing::DoubleNear;
   EXPECT_THAT(turns, testing::ElementsAre(DoubleNear(24, 0.1), DoubleNear(43.2, 0.1), DoubleNear(62.4, 0.1),
                                           testing::Lt(0), DoubleNear(24, 0.1)));
+  EXPECT_GT(Loop().CurrentRun().catches, 20);
+  EXPECT_EQ(controller.colorQuad1, firstColor) << "no catch exchanges the palette";
+  EXPECT_EQ(GamePlayConstant::Instance()->PLAYER_TIME_PLUS_OFFSET_START_ROAD, 0);
 }
 
 TEST(ShowTimesTest, NoTempoOrSpeedCuesALightMoreThanThreeTimesASecond) {

@@ -4,17 +4,20 @@
 namespace {
 
 using enum VisualValue;
+using testing::IsEmpty;
 
 class StageLightsTest : public StageTest {
  protected:
   static constexpr float kAuthored = 0.6f;
 
-  /// The one sprite of a new light in that group.
+  /// The one sprite of a new light in that group, which knows its authored brightness.
   template <class Group>
   SpriteRenderer& Lamp() {
     auto& sprite = New<SpriteRenderer>();
     sprite.color.a = kAuthored;
-    sprite.Object().Add<Group>().CollectRenderers();
+    auto& light = sprite.Object().Add<Group>();
+    light.CollectRenderers();
+    light.KeepOriginalAlpha();
     Frames();
     return sprite;
   }
@@ -32,7 +35,7 @@ class StageLightsTest : public StageTest {
   int swaps = 0;
 };
 
-TEST_F(StageLightsTest, EveryKindOfLampFlashesAndFadesBetweenDarkAndItsAuthoredAlpha) {
+TEST_F(StageLightsTest, EveryKindOfLampFlashesAndFadesToItsAuthoredAlphaOnceASwitchHasRecordedIt) {
   auto& light = New<LedLight>();
   SceneObject& root = light.Object();
   auto& sprite = root.Add<SpriteRenderer>();
@@ -54,6 +57,16 @@ TEST_F(StageLightsTest, EveryKindOfLampFlashesAndFadesBetweenDarkAndItsAuthoredA
   using testing::Each, testing::FloatEq;
   const auto partlyLit = testing::AllOf(testing::Gt(0.05f), testing::Lt(0.55f));
 
+  light.SetFadeOutLight(0.2f);
+  light.SetLightInstant();
+  Wait(0.5);
+  EXPECT_THAT(alphas(), Each(FloatEq(kAuthored))) << "the flash and the fades record nothing themselves";
+  EXPECT_EQ(tinted.SharedMaterial(), shared);
+  EXPECT_THAT(log.errors, IsEmpty());
+
+  light.SetAllToZeroAlpha();
+  Wait(0.1);
+  EXPECT_THAT(alphas(), Each(0));
   light.SetLightInstant();
   Wait(0.25);
   EXPECT_THAT(alphas(), Each(FloatEq(kAuthored)));

@@ -13,6 +13,22 @@
 #include "gameplay/level/LevelManager.h"
 #include "screens/core/UIDialogPopup.h"
 
+namespace {
+
+// A clip has its own copy of the music, and the downloader would keep the bytes of every song until the game
+// ends. Its release of audio goes only by an ".mp3" in the address, which a song's need not have.
+void ReleaseKeptMusic() {
+  auto& kept = *Quendral::Utils::ResourceLoaderManager::Instance();
+  kept.FreeAudioAndAssetBundle();
+  std::vector<std::string> clips;
+  for (const auto& [url, request] : kept.GetLoader()) {
+    if (request && request->type == DownloadFileType::DownloadAudioClip) clips.push_back(url);
+  }
+  for (const std::string& url : clips) kept.ClearWWW(url);
+}
+
+}  // namespace
+
 void CatalogueSongStarter::OnStart() {
   MenuFrame::HideMenus();
   song_ = GSystem::instance()->sessionSongData;
@@ -26,8 +42,7 @@ void CatalogueSongStarter::FetchMusic() {
 }
 
 void CatalogueSongStarter::FetchLevel() {
-  // The clip has its own bytes; the downloader would keep those of every song until the game ends.
-  Quendral::Utils::ResourceLoaderManager::Instance()->FreeAudioAndAssetBundle();
+  ReleaseKeptMusic();
   LevelData::RequestData request{.version = song_->version, .ID = song_->ID, .configPath = song_->linkConfig};
   GamePlayUtilities::DownloadLevelData(request, *LevelManager::Instance()->levelGenerator,
                                        Bind(*this, [this](bool isThere) { isThere ? Play() : Fail(); }));

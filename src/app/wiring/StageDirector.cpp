@@ -16,6 +16,7 @@
 #include "themes/effects/ScoreEffect.h"
 #include "themes/effects/ShowOffManager.h"
 #include "themes/effects/SmallEffects.h"
+#include "themes/lights/LedLight.h"
 #include "themes/lights/ThemeVisualController.h"
 #include "themes/stage/EnvironmentHolder.h"
 
@@ -68,7 +69,6 @@ void StageDirector::ShowPlainStage() {
 void StageDirector::RemoveStage() {
   if (const Ref<SceneObject> stage = EnvironmentHolder::Instance()->currentTheme) stage->DestroyNow();
   Renderer::Current().fog = plainFog_;
-  earlierSections_ = 0;
 }
 
 void StageDirector::ConnectStage() {
@@ -77,6 +77,8 @@ void StageDirector::ConnectStage() {
   for (auto* controller : OnStage<ColorController>()) colors_ = controller;
   for (auto* cycle : OnStage<ColorEnviroment>()) cycle->player = gameplay_->player;
   for (auto* groups : OnStage<ShowOffManager>()) groups->randomShow();
+  // The show's flashes and fades move only the lights that know their authored brightness.
+  for (auto* light : OnStage<LedLight>()) light->KeepOriginalAlpha();
 }
 
 void StageDirector::OnLevelStarted(const LevelAsset& level) {
@@ -85,11 +87,8 @@ void StageDirector::OnLevelStarted(const LevelAsset& level) {
 }
 
 void StageDirector::OnPassStarted(int pass) {
-  if (pass == 1) return PrepareShow();
-  ThemeVisualController& show = *ThemeVisualController::Instance();
-  earlierSections_ += show.autoChangeColorIndex + 1;
   PrepareShow();
-  show.ResetForEndlessLoop();
+  if (pass > 1) ThemeVisualController::Instance()->ResetForEndlessLoop();
 }
 
 void StageDirector::PrepareShow() {
@@ -107,7 +106,6 @@ void StageDirector::PrepareShow() {
   show.autoFogLeds = show.autoChangeColor = times_.sections;
   show.RewindAutoShow();
 
-  if (colors_) colors_->timeInterval = times_.sectionSeconds;
   for (auto* parade : OnStage<Parade>()) parade->pace = speed;
   for (auto* scrolling : OnStage<ScrollingMaterial>()) scrolling->SetSpeed(speed);
   for (auto* sign : OnStage<ScoreEffect>()) sign->SetNumber(gameplay_->CurrentRun().pass);
@@ -116,18 +114,14 @@ void StageDirector::PrepareShow() {
 void StageDirector::OnFrame() {
   const Player& player = *gameplay_->player;
   if (!player.IsStarted()) return;
-  GamePlayConstant& constants = *GamePlayConstant::Instance();
-  constants.GLOBAL_PLAYER_TIME = float(player.playerTime);
+  // The show runs by the player's clock. The pulsing controllers' own clock stays where the player's start
+  // set it, so that no catch exchanges their palettes.
+  GamePlayConstant::Instance()->GLOBAL_PLAYER_TIME = float(player.playerTime);
 
   ThemeVisualController& show = *ThemeVisualController::Instance();
   const int pulse = show.autoInsideWalk;
   show.AutoVisualizeLed();
   if (show.autoInsideWalk != pulse) PulseBeam(pulse);
-
-  // The pulsing controllers exchange their palettes at the first catch after each `timeInterval` of this
-  // clock. It counts whole sections, so that they keep in step with the scheme from pass to pass.
-  const int sections = earlierSections_ + show.autoChangeColorIndex;
-  constants.PLAYER_TIME_PLUS_OFFSET_START_ROAD = (float(sections) + 0.5f) * times_.sectionSeconds;
 }
 
 /// The four beams take the pulses in turn, each dying away just before its next.

@@ -37,6 +37,4 @@ class StageDirector : public Component {
   ShowTimes times_;
   /// The fog as it is without a stage.
   Fog plainFog_;
-  /// Of the passes that this stage has seen end.
-  int earlierSections_ = 0;
 };

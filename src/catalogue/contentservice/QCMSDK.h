@@ -40,7 +40,7 @@ class QCMSDK : public SingletonQcm<QCMSDK>, public FileEventSender {
 
   void addRetryRequestEvent(Text json);
   /// Opened at first need.
-  ::QCM::Persistance::RequestRepository& requestRepo();
+  ::QCM::Persistance::Repositories::RequestRepository& requestRepo();
 
   void OnStart() override;
   void OnFocus(bool focused) override;
@@ -92,7 +92,9 @@ class QCMSDK : public SingletonQcm<QCMSDK>, public FileEventSender {
   RoutineHandle configWatchdog_;
   /// The latest of each kind.
   std::array<Request, 2> requests_;
-  std::optional<::QCM::Persistance::RequestRepository> requestRepo_;
+  /// The store, and the queue that it holds.
+  std::unique_ptr<Database> _db;
+  std::optional<::QCM::Persistance::Repositories::RequestRepository> requestRepo_;
 };
 
 }  // namespace Quendral::QCM

@@ -1,4 +1,5 @@
 // The client's reports, and the queue of those that could not be sent.
+#include "catalogue/contentservice/BuildDatabase.h"
 #include "catalogue/contentservice/EventData.h"
 #include "catalogue/contentservice/QCMSDK.h"
 #include "catalogue/contentservice/Share.h"
@@ -51,9 +52,11 @@ void QCMSDK::SendFileEvent(FileEvent event) {
   if (Trigger(event.OperationName())) interstitialProviders.SendFileEvent(std::move(event));
 }
 
-::QCM::Persistance::RequestRepository& QCMSDK::requestRepo() {
+::QCM::Persistance::Repositories::RequestRepository& QCMSDK::requestRepo() {
   if (requestRepo_) return *requestRepo_;
-  requestRepo_.emplace(kDatabaseNumber);
+  if (!_db) _db = ::QCM::Persistance::Helpers::BuildDatabase(kDatabaseNumber);
+  requestRepo_.emplace(*_db);
+  requestRepo_->Initialize();
   if (IsQueueTooOld()) {
     requestRepo_->Clear();
     Preferences::SetInt(EventData::STATUS_CACHE_EVENT, 0);

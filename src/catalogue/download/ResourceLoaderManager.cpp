@@ -26,9 +26,9 @@ void ResourceLoaderManager::RemoveTexture(const std::string& key) {
 
 void ResourceLoaderManager::FreeAudioAndAssetBundle() {
   std::erase_if(dicResourceLoader, [](const auto& entry) {
-    return entry.second->type == DownloadFileType::DownloadAssetBundle ||
-           entry.second->type == DownloadFileType::DownloadAudioClip ||
-           Strings::Contains(entry.first, ".mp3");
+    const DownloadResult& w = entry.second;
+    return w && w->error.empty() &&
+           (w->type == DownloadFileType::DownloadAssetBundle || Strings::Contains(entry.first, ".mp3"));
   });
 }
 

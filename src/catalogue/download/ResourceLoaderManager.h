@@ -39,6 +39,7 @@ class ResourceLoaderManager : public Singleton<ResourceLoaderManager> {
   // What is released is freed when its last user lets go of it.
   void DisposeWWW(const std::string& url, const DownloadResult& w);
   void RemoveTexture(const std::string& key);
+  /// Bundles, and what came from an address with ".mp3" in it.
   void FreeAudioAndAssetBundle();
   void FreeMemory();
 

@@ -70,6 +70,8 @@ class PlatformController : public Component {
   void Pause() { SetAllStarted(false); }
   /// Spares the player the oldest few segments.
   void Resume();
+  /// Restarts every segment in play, not only the oldest: the others were stopped with it, and short of a
+  /// pause nothing would start them again, so they would hang in the air.
   void ResumeWhenDie() { SetAllStarted(true); }
   void PauseWhenDie() { ballList.clear(); }
 

@@ -94,6 +94,10 @@ void LedLight::RecordMaterials(const Refs<Drawable>& drawables, bool areParticle
 
 void LedLight::Switch(bool on) {
   KeepOriginalAlpha();
+  Turn(on);
+}
+
+void LedLight::Turn(bool on) {
   for (const Lamp& lamp : lamps_) {
     const float alpha = on ? lamp.originalAlpha : 0;
     const float seconds = kTimings[int(lamp.kind)].toSwitch;
@@ -106,7 +110,6 @@ void LedLight::Switch(bool on) {
 }
 
 void LedLight::Fade(bool on, float duration) {
-  KeepOriginalAlpha();
   for (const Lamp& lamp : lamps_) {
     const Timing& timing = kTimings[int(lamp.kind)];
     const float leadIn = on ? timing.toBeginFadeIn : timing.toBeginFadeOut;
@@ -123,7 +126,7 @@ void LedLight::Fade(bool on, float duration) {
 }
 
 Routine LedLight::TurnOnOffLight() {
-  Switch(true);
+  Turn(true);
   co_await Seconds(kFlashSeconds);
-  Switch(false);
+  Turn(false);
 }

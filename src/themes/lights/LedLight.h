@@ -28,9 +28,10 @@ class LedLight : public Component {
   /// For builders: fills the three lists from the objects below.
   void CollectRenderers();
 
-  /// Records the authored brightness and gives the light materials of its own, once. The operations below
-  /// all begin with it.
+  /// Records the authored brightness and gives the light materials of its own, once. The two switches begin
+  /// with it.
   void KeepOriginalAlpha();
+  // The flash and the fades move only what has been recorded, so before that they leave the light alone.
   /// A flash.
   void SetLightInstant() { StartRoutine(TurnOnOffLight()); }
   void SetFadeInLight(float duration) { Fade(true, duration); }
@@ -56,6 +57,8 @@ class LedLight : public Component {
 
   void RecordMaterials(const Refs<Drawable>& drawables, bool areParticles);
   void Switch(bool on);
+  /// To dark or to the recorded alpha.
+  void Turn(bool on);
   void Fade(bool on, float duration);
   Routine TurnOnOffLight();
 

@@ -114,4 +114,19 @@ TEST_F(ResourceLoaderTest, WhatIsReleasedIsDownloadedAnew) {
   EXPECT_EQ(textures, 8);
 }
 
+TEST_F(ResourceLoaderTest, FreeingAudioAndBundlesTakesBundlesAndMp3AddressesOnly) {
+  using enum DownloadFileType;
+  const std::pair<const char*, DownloadFileType> kept[] = {
+      {"https://cdn/song.ogg", DownloadAudioClip}, {"https://cdn/song.mp3", DownloadAudioClip},
+      {"https://cdn/stage", DownloadAssetBundle},  {"https://cdn/get?f=a.mp3&v=2", DownloadBinary},
+      {"https://cdn/table.csv", DownloadText},     {"https://cdn/cover.png", DownloadTexture}};
+  for (const auto& [url, type] : kept) {
+    Loader().AddWebRequest(url, std::make_shared<DownloadRequest>(DownloadRequest{.type = type, .url = url}));
+  }
+  Loader().FreeAudioAndAssetBundle();
+  std::vector<std::string> left;
+  for (const auto& [url, request] : Loader().GetLoader()) left.push_back(url);
+  EXPECT_THAT(left, ElementsAre("https://cdn/cover.png", "https://cdn/song.ogg", "https://cdn/table.csv"));
+}
+
 }  // namespace
