@@ -11,7 +11,9 @@ void BuildMainMenu(SceneObject& root) {
   auto& menu = root.Add<UIMainMenu>();
   auto& switcher = root.Add<tm_UIViewManager>();
   const auto page = [&](tm_UIViewManager::ViewName name, const char* objectName) -> tm_UIView& {
-    return *(switcher.m_ViewList[name] = AddRect(root, objectName).Stretch().Object().Add<tm_UIView>());
+    auto& view = AddRect(root, objectName).Stretch().Object().Add<tm_UIView>();
+    switcher.m_ViewList.pairs.push_back({name, view});
+    return view;
   };
 
   tm_UIView& home = page(MainMenu, "MainMenuView");
