@@ -8,6 +8,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/core/Time.h"
+
 void ListView::AddTemplate(Template cell) {
   Stock& stock = stocks_[cell.name];
   stock.recipe = std::move(cell);
@@ -93,6 +95,51 @@ void ListView::SetNormalizedPosition(float position) {
   MoveTo(int(std::lround(share * float(count_))), share < 1 ? share * ViewLength() : 0);
 }
 
+void ListView::OnLateFrame() {
+  ScrollView::OnLateFrame();
+  if (snapToItems && !IsDragged()) Snap(Time::RealDelta());
+}
+
+void ListView::OnBeginDrag(const PointerEvent& event) {
+  ScrollView::OnBeginDrag(event);
+  snapping_ = false;
+}
+
+std::optional<float> ListView::SnapOffset() const {
+  const Range range = RestRange();
+  std::optional<float> nearest;
+  for (const Cell& cell : cells_) {
+    const float offset =
+        std::clamp(cell.index == 0 ? cell.start - startPadding : cell.start, range.min, range.max);
+    if (!nearest || std::abs(offset - Offset()) < std::abs(*nearest - Offset())) nearest = offset;
+  }
+  return nearest;
+}
+
+// A critically damped spring, solved exactly, so that it looks the same at any frame rate. It takes over the
+// glide's speed, and leaves a content that is beyond its ends to spring back first.
+void ListView::Snap(float seconds) {
+  const float glide = Along(Velocity()), offset = Offset();
+  const Range range = RestRange();
+  if (!snapping_ && (std::abs(glide) >= settings_.snapStartSpeed || offset < range.min || offset > range.max))
+    return;
+  const std::optional<float> target = SnapOffset();
+  if (!target) return;
+  if (!std::exchange(snapping_, true)) snapSpeed_ = glide;
+
+  const float rate = 2 / std::max(settings_.snapSmoothing, 1e-3f), decay = std::exp(-rate * seconds);
+  const float left = offset - *target, drift = (snapSpeed_ + rate * left) * seconds;
+  const float next = (left + drift) * decay;
+  snapSpeed_ = (snapSpeed_ - rate * drift) * decay;
+  if (std::abs(next) < settings_.snapEndDistance) {
+    if (offset != *target) SetOffset(*target);
+    snapping_ = false;
+    snapSpeed_ = 0;
+  } else {
+    SetOffset(*target + next);
+  }
+}
+
 ScrollView::Range ListView::RestRange() const {
   constexpr float kEndless = std::numeric_limits<float>::infinity();
   if (cells_.empty()) return {};
@@ -147,7 +194,9 @@ std::optional<ListView::Cell> ListView::Ask(int index) {
   std::optional<Cell> answer;
   for (const Cell& cell : handedOut_) {
     if (given && cell.object == given) {
-      answer = {given, cell.stock, index, 0, RectOf(*given).Size()[Direction()]};
+      const float length = RectOf(*given).Size()[Direction()];
+      answer = {given, cell.stock, index, 0,
+                length > 0 ? length : std::max(settings_.itemSize - spacing, 0.0f)};
     } else {
       Release(cell);
     }

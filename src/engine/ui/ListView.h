@@ -11,10 +11,19 @@
 
 #include "engine/ui/ScrollView.h"
 
-/// Distances from the window's edges, in units, at which cells are taken back and made.
+/// Distances from the window's edges, in units, at which cells are taken back and made; how a list that snaps
+/// settles on an item; and the length of an item whose cell has none.
 struct ListSettings {
   float recycleBefore = 300, makeBefore = 200;
   float recycleAfter = 700, makeAfter = 600;
+  /// Seconds, about, in which a snap draws the item near its place.
+  float snapSmoothing = 0.3f;
+  /// Units from its place within which an item is put there and the snap ends.
+  float snapEndDistance = 0.01f;
+  /// Units per second below which a glide gives way to a snap.
+  float snapStartSpeed = 145;
+  /// Units, the spacing after the item included.
+  float itemSize = 20;
 };
 
 class ListView : public ScrollView {
@@ -27,6 +36,8 @@ class ListView : public ScrollView {
   float spacing = 0;
   /// Room before the first item and after the last.
   float startPadding = 0, endPadding = 0;
+  /// When the list is let go and slows down, the item nearest the window's start settles there.
+  bool snapToItems = false;
 
   /// Known by the template's name.
   void AddTemplate(Template cell);
@@ -52,6 +63,9 @@ class ListView : public ScrollView {
   float NormalizedPosition() const override;
   void SetNormalizedPosition(float position) override;
 
+  void OnLateFrame() override;
+  void OnBeginDrag(const PointerEvent& event) override;
+
  private:
   struct Stock {
     Template recipe;
@@ -69,6 +83,9 @@ class ListView : public ScrollView {
   Range RestRange() const override;
   void OnContentMoved() override { Fill(); }
 
+  /// The offset nearest to the present one at which an item starts the window, as far as the ends allow.
+  std::optional<float> SnapOffset() const;
+  void Snap(float seconds);
   void Fill();
   bool Append(int index, float start);
   bool Prepend();
@@ -86,4 +103,6 @@ class ListView : public ScrollView {
   std::deque<Cell> cells_;
   std::vector<Cell> handedOut_;
   bool asking_ = false, released_ = false;
+  bool snapping_ = false;
+  float snapSpeed_ = 0;
 };

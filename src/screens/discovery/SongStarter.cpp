@@ -122,10 +122,6 @@ void SongStarter::Start(SongRecord song, SongStartPlacement placement) {
 
 Routine SongStarter::StartSong(SongRecord song, SongStartPlacement placement) {
   UserData& profile = Profile();
-  if (placement == SongStartPlacement::search) {
-    profile.RecentlySearch_Song(song->ID);
-    GSystem::instance()->SaveUserData();
-  }
   GamePlayConstant::Instance()->songStartPlacementCur = placement;
   CountUp(profile.numSessionToOpenSuggestPopup);
   ReportStart(*song, placement);

@@ -81,8 +81,9 @@ void UIDiscoverySearch::ShowRows() {
 SceneObject* UIDiscoverySearch::OnGetItemByIndex(ListView& list, int index) {
   const int firstSongRow = int(leadingRows_.size());
   if (index < 0 || index >= firstSongRow) {
+    // The search has no placement of its own: its songs report the one that play starts with.
     return UIDiscoveryItemBase::NewCell(list, UIDiscoveryItemRow::kTemplateName, searchList_Song,
-                                        index - firstSongRow, SongStartPlacement::search);
+                                        index - firstSongRow, SongStartPlacement::songlist);
   }
   SceneObject& row = list.NewCell(leadingRows_[index]);
   if (auto* artists = row.Get<UIDiscoveryArtist>()) {

@@ -7,9 +7,17 @@
 
 class UIDiscovery;
 
-/// The discovery lists keep more cells ready ahead than other lists do.
+/// The discovery lists keep more cells ready ahead than other lists do, and allow a card's length to a cell
+/// that has none of its own.
 constexpr ListSettings CopyDefaultInitParamDiscovery() {
-  return {.recycleBefore = 200, .makeBefore = 100, .recycleAfter = 1600, .makeAfter = 1400};
+  return {.recycleBefore = 200,
+          .makeBefore = 100,
+          .recycleAfter = 1600,
+          .makeAfter = 1400,
+          .snapSmoothing = 0.3f,
+          .snapEndDistance = 0.01f,
+          .snapStartSpeed = 145,
+          .itemSize = 200};
 }
 
 class UIDiscoverySubBase : public Component {

@@ -34,9 +34,16 @@ bool UISongOffer::ChooseSongs() {
   if (count == 0) return true;
   OneSongOffer->SetActive(count == 1);
   ThreeSongOffer->SetActive(count != 1);
+  const SongList songs = SongsWaitingForVideo(count);
+  if (count == 1) {
+    if (songs.empty()) return false;
+    singleSongID = songs.front()->ID;
+    singleCard.Show(*songs.front());
+    return true;
+  }
   songIDs.clear();
-  for (const SongRecord& song : SongsWaitingForVideo(count)) {
-    (count == 1 ? singleCard : threeCards[songIDs.size()]).Show(*song);
+  for (const SongRecord& song : songs) {
+    threeCards[songIDs.size()].Show(*song);
     songIDs.push_back(song->ID);
   }
   return songIDs.size() == count;
@@ -62,7 +69,12 @@ void UISongOffer::OnClick_NoThank() {
 }
 
 void UISongOffer::OnCompleteVideoAds() {
-  for (const std::int64_t id : songIDs) GSystem::instance()->userData->UnlockSong(id);
+  UserData& profile = *GSystem::instance()->userData;
+  const std::size_t count = SongsPerOffer();
+  if (count == 1 && singleSongID != kNoSong) profile.UnlockSong(singleSongID);
+  if (count == 3) {
+    for (const std::int64_t id : songIDs) profile.UnlockSong(id);
+  }
   UIDialogPopup::Tell("Unlock new songs successfully");
   Hide({});
 }

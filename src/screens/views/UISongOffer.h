@@ -12,9 +12,13 @@ class UISongOffer : public GUIBase {
   /// By the player's option: 1, 3, or 0 for a player who gets no offer.
   static std::size_t SongsPerOffer();
 
+  static constexpr std::int64_t kNoSong = -1;
+
   Ref<SceneObject> OneSongOffer, ThreeSongOffer;
   SongCard singleCard;
   std::array<SongCard, 3> threeCards;
+  /// The song of the one-song offer, kept until an opening finds another.
+  std::int64_t singleSongID = kNoSong;
 
   /// Closes at once when there are too few songs to offer.
   bool Show(const GUIParams& parameters) override;
@@ -23,12 +27,14 @@ class UISongOffer : public GUIBase {
 
   void OnClick_Unlock();
   void OnClick_NoThank();
+  /// Unlocks what the player's option offers at this moment, which may differ from the option at the opening.
   void OnCompleteVideoAds();
   void onCompleteVideoFailed();
 
  private:
   bool ChooseSongs();
 
+  /// The songs of the three-song offer, kept until the next three-song opening.
   std::vector<std::int64_t> songIDs;
   VideoWait videoWait_;
 };

@@ -162,3 +162,48 @@ TEST_P(ListTest, ANewCountKeepsThePlaceWhileThatExists) {
   list.SetCount(3, false);
   EXPECT_NEAR(StartOf(0), 0, 0.1);
 }
+
+TEST_P(ListTest, ASnappingListGlidesWhileFastAndThenSettlesWithAnItemAtItsStart) {
+  list.snapToItems = true;
+  Show(100);
+  const auto nearestStart = [&] {
+    float nearest = std::numeric_limits<float>::infinity();
+    for (const SceneObject* cell : list.Cells()) {
+      const float start = StartOf(std::stoi(cell->tag));
+      if (std::abs(start) < std::abs(nearest)) nearest = start;
+    }
+    return nearest;
+  };
+
+  ScrollBy(430);  // held still before the finger lifts
+  Wait(2);
+  EXPECT_NEAR(list.Offset(), 450, 0.01);
+  EXPECT_EQ(list.Velocity(), Vec2());
+
+  Down(kMiddle);
+  MoveBy((GetParam() == kVertical ? Vec2(0, 0.5f) : Vec2(-0.5f, 0)) * 400.0f);
+  Up();
+  const float letGo = list.Offset();
+  Wait(4);
+  EXPECT_GT(list.Offset(), letGo + 100) << "a fast list glides on before it snaps";
+  EXPECT_NEAR(nearestStart(), 0, 0.01);
+
+  list.MoveTo(100);
+  Wait(2);
+  EXPECT_NEAR(StartOf(99), 910, 0.01) << "the end holds the list back from its item";
+}
+
+TEST_P(ListTest, ACellWithNoLengthOfItsOwnTakesTheItemSizeOfTheSettings) {
+  list.AddTemplate({"Blank", [](SceneObject& cell) {
+                      RectOf(cell).Dock(GetParam() == kVertical ? anchor::kTop : anchor::kLeft, 0);
+                    }});
+  list.Init(3,
+            [](ListView& view, int index) {
+              SceneObject& cell = view.NewCell(index == 1 ? "Blank" : "Row");
+              cell.tag = std::to_string(index);
+              return &cell;
+            },
+            {.itemSize = 200});
+  EXPECT_NEAR(StartOf(1), 100, 0.1);
+  EXPECT_NEAR(StartOf(2), 300, 0.1) << "the spacing is part of the size";
+}

@@ -1,4 +1,7 @@
+#include "engine/core/Json.h"
+#include "engine/device/Preferences.h"
 #include "engine/ui/TextField.h"
+#include "gameplay/play/GamePlayConstant.h"
 #include "screens/discovery/UIDiscoverySearch.h"
 #include "support/game/DiscoveryTest.h"
 #include "support/game/SentEvents.h"
@@ -57,17 +60,25 @@ TEST_F(SearchTest, FindsSongsAndArtistsInAnyCaseAndScript) {
               ElementsAre("Original by Fern"));
 }
 
-TEST_F(SearchTest, ArtistsOpenedAndSongsStartedBecomeTheRecentSearches) {
+TEST_F(SearchTest, OpenedArtistsBecomeRecentSearchesAndStartedSongsDoNot) {
+  constexpr int kMirrorball = 3;
   OpenSearch();
   SearchFor("lilac");
   Play("tap Lilac Arcade\nback");
   SearchFor("  ");
   EXPECT_THAT(Rows(), ElementsAre("Text Recently Search", "ArtistView"));
+
+  GamePlayConstant::Instance()->songStartPlacementCur = SongStartPlacement::discover_artists;
   SearchFor("mirror");
-  Play("tap Mirrorball Moon");
+  Play("tap Mirrorball Moon\nuntil player Started 3");
+  EXPECT_EQ(GamePlayConstant::Instance()->songStartPlacementCur, SongStartPlacement::songlist);
+  EXPECT_THAT(Profile().searchSongRecentlyList, testing::IsEmpty());
+  const auto stored = FromJson<UserData>(Preferences::GetString(UserData::saveName));
+  EXPECT_THAT(stored->recentlySongList, testing::IsEmpty()) << "the start saves nothing";
 
   LaunchGame();
   Profile().RecentlySearch_Song(999);
+  Profile().RecentlySearch_Song(kMirrorball);
   Profile().RecentlySearch_Artist("Disbanded");
   OpenSearch();
   EXPECT_THAT(Rows(), ElementsAre("Text Recently Search", "ArtistView", "Mirrorball Moon"));

@@ -94,6 +94,20 @@ TEST_F(SongPopupsTest, AVideoUnlocksExactlyTheOfferedSongsOnBothSides) {
   EXPECT_FALSE(Shows(kOffer));
 }
 
+TEST_F(SongPopupsTest, AWatchedVideoUnlocksWhatThePlayersOptionOffersWhenItEnds) {
+  LaunchWithOption(Option::THREE_SONG);
+  // Neither the three songs of this opening, nor a one-song offer that has never been made.
+  for (const int optionThen : {Option::OFF, Option::ONE_SONG}) {
+    PutPlayerInABTest(ABTestName::ABTEST_SONG_OFFER, Option::THREE_SONG);
+    Open(kOffer);
+    Play("tap Unlock\nwait 0.1");
+    PutPlayerInABTest(ABTestName::ABTEST_SONG_OFFER, optionThen);
+    ads->WatchVideo();
+    Play("until texts Unlock new songs successfully 1\nwait 0.3\ntap OK\nwait 0.3");
+    EXPECT_THAT(Profile().listSongIDUnlocked, IsEmpty()) << optionThen;
+  }
+}
+
 TEST_F(SongPopupsTest, WithoutAWatchedVideoNothingIsUnlocked) {
   LaunchWithOption(Option::THREE_SONG);
   Open(kOffer);

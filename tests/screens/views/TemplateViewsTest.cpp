@@ -21,11 +21,13 @@ TEST_F(TemplateViewsTest, TheSwitcherLeavesOneViewBeforeEnteringTheNextAndNeverR
     view.m_OnExit.Connect(*this, [&steps, name] { steps.push_back("exit " + name); });
     return view;
   };
-  Ref<tm_UIView> menu, songs;
+  Ref<tm_UIView> menu, songs, stray;
   SceneObject& object = Build([&](SceneObject& root) {
     menu = addView(root, "menu");
     songs = addView(root, "songs");
-    root.Add<tm_UIViewManager>().m_ViewList = {{ViewName::MainMenu, menu}, {ViewName::SongView, songs}};
+    stray = addView(root, "stray");
+    root.Add<tm_UIViewManager>().m_ViewList.pairs = {
+        {ViewName::MainMenu, menu}, {ViewName::SongView, songs}, {ViewName::SongView, stray}};
   });
   auto& switcher = *object.Get<tm_UIViewManager>();
   EXPECT_THAT(steps, ElementsAre("enter menu"));
@@ -37,7 +39,8 @@ TEST_F(TemplateViewsTest, TheSwitcherLeavesOneViewBeforeEnteringTheNextAndNeverR
   EXPECT_EQ(switcher.m_CurrentView, ViewName::MainMenu);
 
   switcher.SwitchView(ViewName::SongView);
-  EXPECT_THAT(steps, ElementsAre("enter menu", "exit menu", "enter songs"));
+  EXPECT_THAT(steps, ElementsAre("enter menu", "exit menu", "enter songs"))
+      << "the first view of a name counts";
   EXPECT_FALSE(menu->Object().IsActiveSelf());
   EXPECT_TRUE(songs->Object().IsActiveSelf());
 }
