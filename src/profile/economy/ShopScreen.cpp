@@ -178,6 +178,7 @@ void ShopScreen::ButtonBuy_OnClick() {
   LogShopItemUnlock(item, 0);
   Equip(item);
   CompleteTrade(item);
+  OnItemUnlocked();
 }
 
 void ShopScreen::ButtonWatchAd_OnClick() {
@@ -190,13 +191,16 @@ void ShopScreen::OnCompleteVideoAds(const ShopData& item) {
   Profile().RecordShopWatchAd(item.Id);
   const int watched = Profile().GetShopItemWatched(item.Id);
   VideoWait::CountWatchedVideo();
-  if (watched >= item.Amount) {
+  const bool unlocks = watched >= item.Amount;
+  if (unlocks) {
     Profile().AddShopItemToOwned(item.Id);
     Equip(item);
   }
   LogShopItemUnlock(item, watched);
   LogRewardVideoSuccessWrapper();
   CompleteTrade(item);
+  // Last: a song that it starts hides the menu, by which the reports above tell where the shop was.
+  if (unlocks) OnItemUnlocked();
 }
 
 void ShopScreen::CompleteTrade(const ShopData& item) {

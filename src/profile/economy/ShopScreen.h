@@ -46,6 +46,8 @@ class ShopScreen : public GUIBase {
   virtual bool Lists(const ShopData& /*row*/) const { return true; }
   virtual void ShowList(int /*tab*/) {}
   virtual void CheckEquipped();
+  /// After a purchase or the last video has made the selection the player's, and it has been equipped.
+  virtual void OnItemUnlocked() {}
   std::optional<ShopData> EquippedItem(int tab) const;
   static bool IsOverPlay();
 

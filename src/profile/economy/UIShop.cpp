@@ -5,13 +5,25 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
+#include "framework/gui/GUIManager.h"
 #include "framework/localization/LocalizeManager.h"
+#include "gameplay/level/LevelManager.h"
 #include "profile/economy/ShopItems.h"
 #include "profile/economy/figure/MCShaderChanger.h"
+#include "screens/views/MainMenuView.h"
+#include "screens/views/SongItemController.h"
+#include "screens/views/UIMainMenu.h"
 #include "services/abtest/ABTestManagerBase.h"
 #include "services/analytics/TimeInAnalyticEvents.h"
 
 using namespace RUverevave::ABTest;
+
+void UIShop::OnCreate() {
+  ShopScreen::OnCreate();
+  SceneObject& cell = Instantiate(songCellTemplate, Object());
+  cell.SetActive(false);
+  songItem = cell.Get<SongItemController>();
+}
 
 bool UIShop::Show(const GUIParams& parameters) {
   timeLog_ = 0;
@@ -41,6 +53,28 @@ void UIShop::RefreshUI() {
   Controls().SetActive(true);
   ShopScreen::RefreshUI();
   SetSkillDesc();
+}
+
+void UIShop::OnItemUnlocked() {
+  if (ABTestManagerBase::Instance()->GetABTestOption(ABTestName::ABTEST_PLAY_ONUNLOCK_SHOPITEM) ==
+      ABTestOption::ABTEST_PLAY_ONUNLOCK_SHOPITEM::ON) {
+    PlaySong();
+  }
+}
+
+void UIShop::PlaySong() {
+  if (!GUIManager::instance()->IsShowed(GUIName::GUI_UIMainMenuHandler)) return;
+  songItem->SetData(LevelManager::Instance()->currentLevel, Bind(*this, &UIShop::StartSong));
+  songItem->OnPlayClick();
+}
+
+void UIShop::StartSong(const LevelAsset& level) {
+  Hide({});
+  LevelManager::Instance()->SetLevel(level);
+  // As the menu's own Start, which sends the player to buy a level that is still locked.
+  GUIManager::instance()
+      ->GetGUI<UIMainMenu>(GUIName::GUI_UIMainMenuHandler)
+      ->m_menuView->OnButton_StartGame();
 }
 
 bool UIShop::Lists(const ShopData& row) const {

@@ -24,12 +24,12 @@ constexpr float kKnobSeconds = 0.3f, kLogoutSeconds = 0.5f;
 
 UserData& Profile() { return *GSystem::instance()->userData; }
 
-/// Makes the switch's marks and knob follow its toggle, and gives the toggle's state.
-bool Follow(const UISettings::Switch& parts) {
-  const bool isOn = parts.toggle->IsOn();
-  UISettings::AnimateToggleHandler(isOn, *parts.handle);
-  parts.on->SetActive(isOn);
-  parts.off->SetActive(!isOn);
+/// Makes a switch's marks and knob follow its toggle, and gives the toggle's state.
+bool Follow(const Toggle& toggle, SceneObject& on, SceneObject& off, UiRect& handle) {
+  const bool isOn = toggle.IsOn();
+  UISettings::AnimateToggleHandler(isOn, handle);
+  on.SetActive(isOn);
+  off.SetActive(!isOn);
   return isOn;
 }
 
@@ -52,20 +52,28 @@ bool UISettings::Show(const GUIParams& parameters) {
 }
 
 void UISettings::SetSwitchesFromProfile() {
-  vibrate.toggle->SetOn(Profile().vibrationOn);
-  sound.toggle->SetOn(Profile().isEnableSFX);
-  music.toggle->SetOn(Profile().isEnableBGSound);
-  visual.toggle->SetOn(Profile().isEnableVisualScene);
+  vibrateToggle->SetOn(Profile().vibrationOn);
+  soundToggle->SetOn(Profile().isEnableSFX);
+  musicToggle->SetOn(Profile().isEnableBGSound);
+  visualToggle->SetOn(Profile().isEnableVisualScene);
 }
 
 void UISettings::MusicToggle_OnToggleChanged() {
-  SoundManager::instance()->SetChannelMute(GSystem::BACKGROUND_SOUND_CHANNEL, !music.toggle->IsOn());
-  Profile().isEnableBGSound = Follow(music);
+  SoundManager::instance()->SetChannelMute(GSystem::BACKGROUND_SOUND_CHANNEL, !musicToggle->IsOn());
+  Profile().isEnableBGSound = Follow(*musicToggle, *musicOn, *musicOff, *musicHandle);
 }
 
-void UISettings::SFXToggle_OnToggleChanged() { Profile().isEnableSFX = Follow(sound); }
-void UISettings::OnVibrateToggleClick() { Profile().vibrationOn = Follow(vibrate); }
-void UISettings::OnVisualToggleClick() { Profile().isEnableVisualScene = Follow(visual); }
+void UISettings::SFXToggle_OnToggleChanged() {
+  Profile().isEnableSFX = Follow(*soundToggle, *soundOn, *soundOff, *soundHandle);
+}
+
+void UISettings::OnVibrateToggleClick() {
+  Profile().vibrationOn = Follow(*vibrateToggle, *vibrateOn, *vibrateOff, *vibrateHandle);
+}
+
+void UISettings::OnVisualToggleClick() {
+  Profile().isEnableVisualScene = Follow(*visualToggle, *visualOn, *visualOff, *visualHandle);
+}
 
 void UISettings::AnimateToggleHandler(bool isOn, UiRect& handle) {
   StopTweens(handle);

@@ -13,15 +13,20 @@ class UISettings : public GUIBase {
   static constexpr const char* kShowLanguagesClip = "Setting_Language_Show";
   static constexpr const char* kHideLanguagesClip = "Setting_Language_Hide";
 
-  struct Switch {
-    Ref<Toggle> toggle;
-    Ref<SceneObject> on, off;
-    /// The sliding knob.
-    Ref<UiRect> handle;
-  };
-
   Ref<SceneObject> go_panel_language, go_btnLoginApple, go_LoginedApple;
-  Switch music, sound, vibrate, visual;
+  /// Each switch: its toggle, the marks of its two states, and its sliding knob.
+  Ref<Toggle> musicToggle;
+  Ref<SceneObject> musicOn, musicOff;
+  Ref<UiRect> musicHandle;
+  Ref<Toggle> soundToggle;
+  Ref<SceneObject> soundOn, soundOff;
+  Ref<UiRect> soundHandle;
+  Ref<Toggle> vibrateToggle;
+  Ref<SceneObject> vibrateOn, vibrateOff;
+  Ref<UiRect> vibrateHandle;
+  Ref<Toggle> visualToggle;
+  Ref<SceneObject> visualOn, visualOff;
+  Ref<UiRect> visualHandle;
   Ref<Label> version;
   Ref<Button> btn_language;
   Ref<SceneObject> btn_login, option_login, option_logout;
@@ -39,6 +44,8 @@ class UISettings : public GUIBase {
   void OnVibrateToggleClick();
   void OnVisualToggleClick();
   static void AnimateToggleHandler(bool isOn, UiRect& handle);
+  /// The output latency is measured, not set by hand, so a slider has nothing to change.
+  void LatencySlider_OnValueChanged(float /*value*/) {}
 
   void ButtonRateUs_OnClick();
   void LinkPrivacy();

@@ -2,12 +2,15 @@
 
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/Image.h"
+#include "gameplay/level/LevelManager.h"
 #include "profile/economy/EconomyTest.h"
 #include "profile/economy/ShopItems.h"
 #include "profile/economy/figure/MCSkinChanger.h"
 #include "profile/economy/figure/MCWeaponChanger.h"
+#include "support/game/ABTests.h"
 #include "support/game/SentEvents.h"
 
+using namespace RUverevave::ABTest;
 using testing::ElementsAre;
 
 namespace {
@@ -95,6 +98,46 @@ TEST_F(ShopTest, ThreeVideosUnlockASkinAndOneClosedEarlyDoesNotCount) {
   for (const SentEvent& event : SentEvents::Named("shop_item_unlock"))
     steps.push_back(event.Text("unlock_progress") + "/" + event.Text("unlock_type"));
   EXPECT_THAT(steps, ElementsAre("1Ads/3Ads", "2Ads/3Ads", "3Ads/3Ads"));
+}
+
+TEST_F(ShopTest, AnUnlockStartsTheMenusSongOnlyInTheSkinShopAndOnlyInItsTest) {
+  using Option = ABTestOption::ABTEST_PLAY_ONUNLOCK_SHOPITEM;
+  struct Case {
+    const char* shop;
+    std::optional<int> option;
+    /// Bought, or unlocked by its two videos.
+    const char* blade;
+    bool starts;
+  };
+  for (const auto& [shop, option, blade, starts] : {Case{"Shop", Option::ON, "Katana", true},
+                                                    {"Shop", Option::ON, "Ember", true},
+                                                    {"Shop", Option::OFF, "Kama", false},
+                                                    {"Shop", std::nullopt, "Frost", false},
+                                                    {"Loadout", Option::ON, "Carrot", false},
+                                                    {"Loadout", Option::ON, "Candy", false}}) {
+    SCOPED_TRACE(fmt::format("{} {} {}", shop, option.value_or(-1), blade));
+    LaunchWithScriptedAds();
+    if (option) PutPlayerInABTest(ABTestName::ABTEST_PLAY_ONUNLOCK_SHOPITEM, *option);
+    Profile().SetCurDiamond(1000);
+    const std::int64_t chosen = LevelManager::Instance()->GetLevels().at(2).ID;
+    Play(fmt::format("song {}", chosen));
+    for (const char* button : {shop, blade}) Tap(button);
+    if (Offers("Buy")) {
+      Tap("Buy");
+    } else {
+      for (int video = 0; video < 2; ++video) {
+        EXPECT_FALSE(Offers("Equip")) << "a song starts only on the unlock";
+        Tap("Watch video");
+        WatchVideo();
+      }
+    }
+
+    EXPECT_EQ(shop_items::WithId(Saved()->currentWeapon)->DisplayName, blade);
+    EXPECT_EQ(SentEvents::Named("shop_item_unlock").back().Text("place"), "songlist");
+    EXPECT_EQ(playtest->Read("player") == JsonValue("Started"), starts);
+    EXPECT_EQ(Shows(14) || Shows(19), !starts) << "the shop makes way for the song";
+    if (starts) EXPECT_EQ(playtest->Read("level"), JsonValue(chosen));
+  }
 }
 
 TEST_F(ShopTest, EveryItemHasAnIconAndALookAndAPreviewEndsWithTheVisit) {

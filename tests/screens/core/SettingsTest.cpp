@@ -1,5 +1,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/device/Host.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiProbe.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/startup/GSystem.h"
@@ -81,6 +82,32 @@ TEST_F(SettingsTest, EveryLabelFollowsAChangeOfLanguage) {
   // A launch in that language has never shown another. Its menu may have more buttons.
   LaunchGame();
   EXPECT_THAT(afterTheChange, testing::IsSubsetOf(tour()));
+}
+
+TEST_F(SettingsTest, ThePickerLightsTheCurrentLanguageAndFollowsAChoice) {
+  // The languages whose button shows the lit face.
+  const auto lit = [] {
+    const Sprite on = Sprite::Load("art/settings/language_on");
+    std::vector<std::string> names;
+    for (const SceneObject* button : ui_probe::VisibleButtons()) {
+      const Image* face = button->GetInChildren<Image>(true);
+      if (face && face->sprite == on) names.push_back(button->name);
+    }
+    return names;
+  };
+  OpenSettings();
+  Play("tap Language\nwait 0.4");
+  EXPECT_THAT(lit(), ElementsAre("English"));
+  Play("tap Japanese\nwait 0");
+  EXPECT_THAT(lit(), ElementsAre("Japanese")) << "while the panel fades out";
+  Play("wait 0.4\ntap Language\nwait 0.4");
+  EXPECT_THAT(lit(), ElementsAre("Japanese"));
+
+  OpenSettings();
+  Play("tap Language\nwait 0.4");
+  EXPECT_THAT(lit(), ElementsAre("Japanese")) << "after a launch";
+  Play("tap German\nwait 0.4\nback\nwait 0.3\ntap Settings\nuntil screens 15\ntap Language\nwait 0.4");
+  EXPECT_THAT(lit(), ElementsAre("German")) << "on another visit";
 }
 
 TEST_F(SettingsTest, ALinkWithoutAnAddressAndTheLoginInChinaAreHidden) {

@@ -2,6 +2,7 @@
 #pragma once
 
 class SceneObject;
+class SongView;
 class UIMainMenu;
 class tm_UIView;
 class tm_UIViewManager;
@@ -11,3 +12,5 @@ void BuildMainMenu(SceneObject& root);
 void BuildHomeView(tm_UIView& page, UIMainMenu& menu, tm_UIViewManager& switcher);
 void BuildSongView(tm_UIView& page, UIMainMenu& menu, tm_UIViewManager& switcher);
 void BuildAnimalView(tm_UIView& page, UIMainMenu& menu, tm_UIViewManager& switcher);
+/// A level of the song list. The skin shop keeps one out of sight, without a song view.
+void BuildSongCell(SceneObject& root, SongView* view);

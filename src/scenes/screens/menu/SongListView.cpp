@@ -66,7 +66,9 @@ Label& AddDiamondUnlock(SceneObject& face, SongItemController& cell) {
   return kit::CaptionOf(unlock);
 }
 
-void BuildCell(SceneObject& root, SongView& view) {
+}  // namespace
+
+void BuildSongCell(SceneObject& root, SongView* view) {
   RectOf(root).Dock(anchor::kTop, kCellHeight, Margins::Sides(kit::kMargin));
   auto& cell = root.Add<SongItemController>();
   cell.m_songView = view;
@@ -100,8 +102,6 @@ void BuildCell(SceneObject& root, SongView& view) {
   });
 }
 
-}  // namespace
-
 void BuildSongView(tm_UIView& page, UIMainMenu& menu, tm_UIViewManager& switcher) {
   auto& view = page.Object().Add<SongView>();
   menu.m_songView = view;
@@ -117,7 +117,7 @@ void BuildSongView(tm_UIView& page, UIMainMenu& menu, tm_UIViewManager& switcher
   UiRect& window = AddRect(parts.body, "List").Stretch({.bottom = kit::kBottomBarHeight + kFooterHeight});
   auto& list = window.Object().Add<ListView>();
   list.spacing = list.startPadding = list.endPadding = 24;
-  list.AddTemplate({UIMainMenu::kCellTemplate, [&view](SceneObject& cell) { BuildCell(cell, view); }});
+  list.AddTemplate({UIMainMenu::kCellTemplate, [&view](SceneObject& cell) { BuildSongCell(cell, &view); }});
   menu.loopListView = list;
   menu.listViewContainer = window.Object();
 

@@ -8,7 +8,9 @@
 #include "profile/economy/UIShopAP.h"
 #include "scenes/figure/FigureStudio.h"
 #include "scenes/kit/DiamondCounter.h"
+#include "scenes/screens/menu/MenuScreen.h"
 #include "scenes/screens/shop/ShopPieces.h"
+#include "screens/views/UIMainMenu.h"
 
 namespace {
 
@@ -115,6 +117,8 @@ void BuildShopScreen(SceneObject& root) {
   view.go_bg = parts.page.backdrop.Object();
   view.weaponScrollView = parts.bladeList;
   view.skinScrollView = parts.skinList;
+  view.songCellTemplate = {UIMainMenu::kCellTemplate,
+                           [](SceneObject& cell) { BuildSongCell(cell, nullptr); }};
 
   Label& skill = kit::Badge(parts.stage, "", kit::kShade);
   skill.SetFontSize(kit::kSmallSize);

@@ -1,5 +1,6 @@
 #include "engine/ui/Layout.h"
 #include "framework/localization/LocalizeFlag.h"
+#include "framework/localization/LocalizeFlagSetting.h"
 #include "framework/localization/LocalizeManager.h"
 #include "profile/social/LoginBtnControl.h"
 #include "scenes/kit/Kit.h"
@@ -14,12 +15,16 @@ using Handler = void (UISettings::*)();
 constexpr Vec2 kRowSize{kit::kPopupWidth - 2 * kit::kMargin, 140};
 constexpr float kRowInset = 32;
 
-UISettings::Switch AddSwitch(SceneObject& list, const std::string& id, std::string_view icon,
-                             UISettings& view, Handler onChanged) {
+void AddSwitch(SceneObject& list, const std::string& id, std::string_view icon, UISettings& view,
+               Handler onChanged, Ref<Toggle>& toggle, Ref<SceneObject>& on, Ref<SceneObject>& off,
+               Ref<UiRect>& handle) {
   const kit::SwitchParts parts = kit::Switch(kit::CaptionedRow(list, id, icon), id);
   parts.toggle.Box().Place(anchor::kRight, {-kRowInset, 0}, parts.toggle.Box().Size());
   parts.toggle.onChanged.Connect(view, [&view, onChanged](bool) { (view.*onChanged)(); });
-  return {parts.toggle, parts.on, parts.off, parts.knob};
+  toggle = parts.toggle;
+  on = parts.on;
+  off = parts.off;
+  handle = parts.knob;
 }
 
 /// A row that is a button as a whole.
@@ -88,16 +93,23 @@ void AddLanguagePanel(SceneObject& root, UISettings& view) {
   UiRect& grid = AddRect(card, "Languages");
   grid.Object().Add<GridLayout>(kCellSize, Vec2(20), 2);
   grid.FitContent(true, true);
+  auto& marks = grid.Object().Add<LocalizeFlagSetting>();
+  marks.spr_unactive = Sprite::Load("art/settings/language_off");
+  marks.spr_active = Sprite::Load("art/settings/language_on");
   for (const Language& language : kLanguages) {
     const std::string name(language.name);
-    Button& button = kit::BlankButton(grid.Object(), name, kCellSize, kit::kMist, 36);
+    // The face takes its colour from the mark.
+    Button& button = kit::BlankButton(grid.Object(), name, kCellSize, colors::kWhite, 36);
     SceneObject& face = kit::FaceOf(button).Object();
     AddFlag(face, name, anchor::kLeft, 26);
     kit::Align(kit::Value(face, language.ownName, 42), HorizontalAlign::Left)
         .Box()
         .Stretch({.left = 132, .right = 16});
     button.onClick.Connect(view, [&view, name] { view.OnClick_btnLanguagePick(name); });
+    // At once, so that the new choice is lit while the panel fades out.
+    button.onClick.Connect(marks, &LocalizeFlagSetting::Refresh);
   }
+  marks.CollectButtons();
   kit::CloseButton(card).onClick.Connect(view, &UISettings::Panel_Language_Hide);
 }
 
@@ -112,10 +124,14 @@ void BuildSettingsScreen(SceneObject& root) {
   }
 
   SceneObject& list = kit::ScrollColumn(page.body, 20);
-  view.music = AddSwitch(list, "Music", "music", view, &UISettings::MusicToggle_OnToggleChanged);
-  view.sound = AddSwitch(list, "Sound", "sound", view, &UISettings::SFXToggle_OnToggleChanged);
-  view.vibrate = AddSwitch(list, "Vibration", "vibration", view, &UISettings::OnVibrateToggleClick);
-  view.visual = AddSwitch(list, "Stage effects", "sparkle", view, &UISettings::OnVisualToggleClick);
+  AddSwitch(list, "Music", "music", view, &UISettings::MusicToggle_OnToggleChanged, view.musicToggle,
+            view.musicOn, view.musicOff, view.musicHandle);
+  AddSwitch(list, "Sound", "sound", view, &UISettings::SFXToggle_OnToggleChanged, view.soundToggle,
+            view.soundOn, view.soundOff, view.soundHandle);
+  AddSwitch(list, "Vibration", "vibration", view, &UISettings::OnVibrateToggleClick, view.vibrateToggle,
+            view.vibrateOn, view.vibrateOff, view.vibrateHandle);
+  AddSwitch(list, "Stage effects", "sparkle", view, &UISettings::OnVisualToggleClick, view.visualToggle,
+            view.visualOn, view.visualOff, view.visualHandle);
   kit::Space(list, 20);
   AddLanguageRow(list, view);
   AddAccountRows(list, view);
