@@ -191,16 +191,14 @@ void ShopScreen::OnCompleteVideoAds(const ShopData& item) {
   Profile().RecordShopWatchAd(item.Id);
   const int watched = Profile().GetShopItemWatched(item.Id);
   VideoWait::CountWatchedVideo();
-  const bool unlocks = watched >= item.Amount;
-  if (unlocks) {
+  if (watched >= item.Amount) {
     Profile().AddShopItemToOwned(item.Id);
     Equip(item);
+    OnItemUnlocked();
   }
   LogShopItemUnlock(item, watched);
   LogRewardVideoSuccessWrapper();
   CompleteTrade(item);
-  // Last: a song that it starts hides the menu, by which the reports above tell where the shop was.
-  if (unlocks) OnItemUnlocked();
 }
 
 void ShopScreen::CompleteTrade(const ShopData& item) {

@@ -68,9 +68,14 @@ void UIShop::PlaySong() {
   songItem->OnPlayClick();
 }
 
-void UIShop::StartSong(const LevelAsset& level) {
-  Hide({});
+void UIShop::StartSong(const LevelAsset& level) { StartRoutine(StartSongNextFrame(level)); }
+
+// A frame later, so that the unlock's reports, sent after this, still find the menu that the song hides:
+// they tell by it where the shop was.
+Routine UIShop::StartSongNextFrame(LevelAsset level) {
+  co_await NextFrame();
   LevelManager::Instance()->SetLevel(level);
+  Hide({});
   // As the menu's own Start, which sends the player to buy a level that is still locked.
   GUIManager::instance()
       ->GetGUI<UIMainMenu>(GUIName::GUI_UIMainMenuHandler)

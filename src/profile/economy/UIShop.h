@@ -32,6 +32,7 @@ class UIShop : public ShopScreen {
   SceneObject& Controls() const;
   /// The hidden cell's play action.
   void StartSong(const LevelAsset& level);
+  Routine StartSongNextFrame(LevelAsset level);
 
   /// Seconds on screen.
   float timeLog_ = 0;
