@@ -1,5 +1,8 @@
 #include "engine/device/Preferences.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "framework/startup/GameInitialManager.h"
+#include "framework/startup/MenuScene.h"
 #include "framework/utils/Development.h"
 #include "gameplay/play/GamePlayConstant.h"
 #include "support/game/SystemTest.h"
@@ -71,6 +74,17 @@ TEST_F(StartUp, BrokenSettingsStartNoServiceButDoNotHoldUpTheGameOrLeakAKey) {
   EXPECT_EQ(log.Count("Qnd Cannot Initial any Service"), 1);
   EXPECT_FALSE(log.Has("GameInitialManager:InitialService"));
   EXPECT_FALSE(log.Has("hush-hush"));
+}
+
+TEST_F(StartUp, TheMenuLetsGoOfThePicturesThatNothingUsesWhenItStarts) {
+  WriteAsset("art/passing.svg", R"(<svg width="8" height="8"><rect width="8" height="8"/></svg>)");
+  Frames();
+  const std::weak_ptr<Texture> texture = Sprite::Load("art/passing").TextureAt(1);
+  Frames();
+  EXPECT_FALSE(texture.expired()) << "only a start unloads";
+  NewObject().Add<MenuScene>();
+  Frames();
+  EXPECT_TRUE(texture.expired());
 }
 
 }  // namespace
