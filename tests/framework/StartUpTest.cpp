@@ -4,6 +4,7 @@
 #include "framework/startup/GameInitialManager.h"
 #include "framework/startup/MenuScene.h"
 #include "framework/utils/Development.h"
+#include "framework/utils/myutils/MyUtils.h"
 #include "gameplay/play/GamePlayConstant.h"
 #include "support/game/SystemTest.h"
 
@@ -85,6 +86,26 @@ TEST_F(StartUp, TheMenuLetsGoOfThePicturesThatNothingUsesWhenItStarts) {
   NewObject().Add<MenuScene>();
   Frames();
   EXPECT_TRUE(texture.expired());
+}
+
+TEST_F(StartUp, TheUtilityRoutinesHaveOneInstanceForTheWholeRun) {
+  Frames();
+  const MyUtils* first = MyUtils::Instance.Get();
+  ASSERT_NE(first, nullptr);
+  Scene::Current().RegisterScene("MainGame", [](Scene& scene) { scene.AddObject("Copy").Add<MyUtils>(); });
+  Scene::Current().LoadNow("MainGame");
+  Frames();
+  EXPECT_EQ(MyUtils::Instance, first);
+  EXPECT_EQ(Scene::Current().FindAll<MyUtils>().size(), 1u);
+
+  SceneObject& target = NewObject();
+  MyUtils::TweenScale(target, 0.5f, 1, 2, false);
+  Wait(0.6);
+  EXPECT_EQ(target.LocalScale().x, 2);
+
+  Restart();
+  MyUtils::SlowMotion(0.5f, 1);
+  EXPECT_EQ(log.Count("no MyUtils in the scene"), 1) << "without one, a routine cannot run";
 }
 
 }  // namespace
