@@ -2,12 +2,16 @@
 #pragma once
 
 #include "engine/core/Time.h"
+#include "engine/device/Device.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/utils/DeviceProfile.h"
 
+/// The device can say it is another phone, which may show the object.
 class DisableOnAndroid : public Component {
  public:
-  void OnStart() override { Object().SetActive(false); }
+  void OnStart() override {
+    if (Device::Current().platform == Platform::Android) Object().SetActive(false);
+  }
 };
 
 /// Starts hidden. Once something shows it again, it stays only on the upper tiers.
