@@ -6,7 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/utils/DeviceProfile.h"
 
-/// The device can say it is another phone, which may show the object.
+/// Hides its object when it starts on Android. A device may describe itself as another phone, which keeps it.
 class DisableOnAndroid : public Component {
  public:
   void OnStart() override {
@@ -14,7 +14,7 @@ class DisableOnAndroid : public Component {
   }
 };
 
-/// Starts hidden. Once something shows it again, it stays only on the upper tiers.
+/// Starts hidden on Android. Once something shows it again, it stays only on the upper tiers.
 class LowDeviceWillDisableThis : public DisableOnAndroid {
  public:
   void OnFrame() override {
