@@ -16,6 +16,7 @@
 #include "engine/motion/TweenRunner.h"
 #include "engine/net/Web.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/RoutineRunner.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TriggerWorld.h"
@@ -124,6 +125,11 @@ void Engine::RunFrame() {
 void Engine::Step(double seconds) {
   virtualClock_->Advance(seconds);
   RunFrame();
+}
+
+void Engine::UnloadUnusedAssets() {
+  const int released = Sprite::ReleaseUnused();
+  if (released > 0) Log::Info("Unloaded {} pictures that nothing used", released);
 }
 
 void Engine::SetPaused(bool paused) {

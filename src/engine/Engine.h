@@ -45,6 +45,9 @@ class Engine : public Service<Engine> {
   /// True from the components' OnQuit on.
   bool IsQuitting() const { return quitting_; }
 
+  /// Lets go of the loaded pictures that nothing uses any more. Sound clips are not kept by the engine.
+  static void UnloadUnusedAssets();
+
   int targetFrameRate = 60;
 
  private:

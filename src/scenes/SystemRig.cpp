@@ -4,6 +4,7 @@
 #include "framework/startup/GSystem.h"
 #include "framework/startup/GameInitialManager.h"
 #include "framework/startup/MenuScene.h"
+#include "framework/utils/myutils/MyUtils.h"
 #include "gameplay/play/GamePlayConstant.h"
 
 void BuildSystem(Scene& scene) {
@@ -17,4 +18,8 @@ void BuildSystem(Scene& scene) {
   root.Add<GamePlayConstant>();
   root.Add<MenuScene>();
   scene.AddObject("NotificationManager").Add<NotificationManager>();
+  // A second one would take its own object down with it, so it has an object of its own.
+  SceneObject& utilities = scene.AddObject("MyUtils");
+  utilities.Add<MyUtils>();
+  utilities.KeepAcrossScenes();
 }

@@ -106,6 +106,22 @@ TEST_F(StageDirectorTest, LightsPulseWithTheBeatAndTheSchemeTurnsAtEachSectionAn
   EXPECT_EQ(GamePlayConstant::Instance()->PLAYER_TIME_PLUS_OFFSET_START_ROAD, 0);
 }
 
+TEST_F(StageDirectorTest, AWeakPhoneDropsTheAuroraThatAnExchangeBringsOut) {
+  for (const auto& [megahertz, kept] : {std::pair{1000, false}, {2400, true}}) {
+    options.device.processorCount = 4;
+    options.device.processorMegahertz = megahertz;
+    LaunchGame();
+    Play("start\nstage xmas_v\nwait 0.1");
+    auto& scheme = *Stage().Get<ThemeColorChangeConrtrol>();
+    SceneObject& second = *scheme.ColorRedArr.at(0);
+    EXPECT_FALSE(second.IsActive());
+    scheme.SwitchThemeColor();
+    EXPECT_TRUE(second.IsActive());
+    Play("wait 2");
+    EXPECT_EQ(second.IsActive(), kept) << megahertz;
+  }
+}
+
 TEST(ShowTimesTest, NoTempoOrSpeedCuesALightMoreThanThreeTimesASecond) {
   LevelData level;
   for (int i = 0; i < 600; ++i)

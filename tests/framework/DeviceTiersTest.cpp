@@ -26,6 +26,17 @@ TEST_F(DeviceTiers, DecorationShownAgainStaysOnlyAboveTheMiddleTier) {
   }
 }
 
+TEST_F(DeviceTiers, WhatAndroidDoesNotShowIsHiddenOnlyThere) {
+  for (const auto& [platform, shown] : {std::pair{Platform::Android, false}, {Platform::IOS, true}}) {
+    Device::Current().platform = platform;
+    SceneObject& row = NewObject().Add<DisableOnAndroid>().Object();
+    SceneObject& decoration = NewObject().Add<LowDeviceWillDisableThis>().Object();
+    Frames(100);
+    EXPECT_EQ(row.IsActive(), shown);
+    EXPECT_EQ(decoration.IsActive(), shown) << "nor is a tier known elsewhere";
+  }
+}
+
 TEST_F(DeviceTiers, WideScreensAreCappedAndWeakProcessorsGetSd) {
   const struct {
     glm::ivec2 screen, capped;

@@ -49,6 +49,21 @@ TEST_F(Messaging, AFailingOrDestroyedListenerDoesNotKeepAMessageFromTheOthers) {
   EXPECT_EQ(heard, "xy");
 }
 
+TEST_F(Messaging, TheBusIsInitialisedOnceByItsFirstUseOrItsStart) {
+  MessageBus& bus = *MessageBus::Instance();
+  EXPECT_FALSE(bus.isInit);
+  bus.Subscribe(1, *this, [&](const Message& message) { heard += *message.DataAs<char>(); });
+  EXPECT_TRUE(bus.isInit);
+  MessageBus::Annouce(Message(1, 'a'));
+  Frames();
+  EXPECT_EQ(heard, "a") << "starting after its first use keeps what was announced";
+
+  Restart();
+  MessageBus::Instance()->SendMessage(Message(1, 'b'), false);
+  Frames();
+  EXPECT_TRUE(MessageBus::Instance()->isInit);
+}
+
 TEST_F(Messaging, UnsubscribingDuringADeliveryPassesOverTheNextListenerOnce) {
   Messaging& self = *this;
   MessageBus& bus = *MessageBus::Instance();

@@ -15,7 +15,14 @@
 
 using testing::ElementsAre;
 
+namespace unplaced {
+struct Lamp : Component {};
+}  // namespace unplaced
+
 namespace {
+
+// Never called: that it could add a lamp is enough for the lamp's type to be known.
+[[maybe_unused]] void AddLamp(SceneObject& object) { object.Add<unplaced::Lamp>(); }
 
 using SmallUtilities = EngineTest;
 
@@ -42,6 +49,8 @@ TEST_F(SmallUtilities, DigitsMovesAndTypeNames) {
   IListExtensions::Move(list, 3, 1);
   EXPECT_THAT(list, ElementsAre(2, 4, 3, 1));
 
+  EXPECT_EQ(Types::GetType("unplaced.Lamp"), &typeid(unplaced::Lamp)) << "none is in the scene";
+  EXPECT_EQ(Types::GetType("Quendral.Utils.MessageBus"), &typeid(Quendral::Utils::MessageBus));
   Quendral::Utils::MessageBus::Instance();
   EXPECT_EQ(Types::GetType("Quendral.Utils.MessageBus"), &typeid(Quendral::Utils::MessageBus));
   EXPECT_EQ(Types::GetType("Quendral.Nothing"), nullptr);

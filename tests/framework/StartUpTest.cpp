@@ -1,6 +1,10 @@
 #include "engine/device/Preferences.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "framework/startup/GameInitialManager.h"
+#include "framework/startup/MenuScene.h"
 #include "framework/utils/Development.h"
+#include "framework/utils/myutils/MyUtils.h"
 #include "gameplay/play/GamePlayConstant.h"
 #include "support/game/SystemTest.h"
 
@@ -71,6 +75,37 @@ TEST_F(StartUp, BrokenSettingsStartNoServiceButDoNotHoldUpTheGameOrLeakAKey) {
   EXPECT_EQ(log.Count("Qnd Cannot Initial any Service"), 1);
   EXPECT_FALSE(log.Has("GameInitialManager:InitialService"));
   EXPECT_FALSE(log.Has("hush-hush"));
+}
+
+TEST_F(StartUp, TheMenuLetsGoOfThePicturesThatNothingUsesWhenItStarts) {
+  WriteAsset("art/passing.svg", R"(<svg width="8" height="8"><rect width="8" height="8"/></svg>)");
+  Frames();
+  const std::weak_ptr<Texture> texture = Sprite::Load("art/passing").TextureAt(1);
+  Frames();
+  EXPECT_FALSE(texture.expired()) << "only a start unloads";
+  NewObject().Add<MenuScene>();
+  Frames();
+  EXPECT_TRUE(texture.expired());
+}
+
+TEST_F(StartUp, TheUtilityRoutinesHaveOneInstanceForTheWholeRun) {
+  Frames();
+  const MyUtils* first = MyUtils::Instance.Get();
+  ASSERT_NE(first, nullptr);
+  Scene::Current().RegisterScene("MainGame", [](Scene& scene) { scene.AddObject("Copy").Add<MyUtils>(); });
+  Scene::Current().LoadNow("MainGame");
+  Frames();
+  EXPECT_EQ(MyUtils::Instance, first);
+  EXPECT_EQ(Scene::Current().FindAll<MyUtils>().size(), 1u);
+
+  SceneObject& target = NewObject();
+  MyUtils::TweenScale(target, 0.5f, 1, 2, false);
+  Wait(0.6);
+  EXPECT_EQ(target.LocalScale().x, 2);
+
+  Restart();
+  MyUtils::SlowMotion(0.5f, 1);
+  EXPECT_EQ(log.Count("no MyUtils in the scene"), 1) << "without one, a routine cannot run";
 }
 
 }  // namespace

@@ -5,24 +5,45 @@
 
 #include "engine/audio/AudioEffect.h"
 
+// Each record calls `field(name, value)` for every one of its fields, in the order declared.
+
 struct LowPassSettings {
   float cutoffFrequency = 5000;
+  template <class Field>
+  void Fields(Field&& field) {
+    field("cutoffFrequency", cutoffFrequency);
+  }
   bool operator==(const LowPassSettings&) const = default;
 };
 
 struct HighPassSettings {
   float cutoffFrequency = 5000;
+  template <class Field>
+  void Fields(Field&& field) {
+    field("cutoffFrequency", cutoffFrequency);
+  }
   bool operator==(const HighPassSettings&) const = default;
 };
 
 struct DistortionSettings {
   float level = 0.5f;  // 0 to 1
+  template <class Field>
+  void Fields(Field&& field) {
+    field("level", level);
+  }
   bool operator==(const DistortionSettings&) const = default;
 };
 
 struct EchoSettings {
   float delay = 500;  // milliseconds
   float decayRatio = 0.5f, dryMix = 1, wetMix = 1;
+  template <class Field>
+  void Fields(Field&& field) {
+    field("delay", delay);
+    field("decayRatio", decayRatio);
+    field("dryMix", dryMix);
+    field("wetMix", wetMix);
+  }
   bool operator==(const EchoSettings&) const = default;
 };
 
@@ -31,6 +52,16 @@ struct ChorusSettings {
   float delay = 40;     // milliseconds
   float rate = 0.8f;    // hertz
   float depth = 0.03f;  // share of the delay
+  template <class Field>
+  void Fields(Field&& field) {
+    field("dryMix", dryMix);
+    field("wetMix1", wetMix1);
+    field("wetMix2", wetMix2);
+    field("wetMix3", wetMix3);
+    field("delay", delay);
+    field("rate", rate);
+    field("depth", depth);
+  }
   bool operator==(const ChorusSettings&) const = default;
 };
 
@@ -45,6 +76,24 @@ struct ReverbSettings {
   float roomHF = -400, room = -800, dryLevel = 0;
   ReverbPreset reverbPreset = ReverbPreset::User;
   float roomLF = 0, lfReference = 250;
+  template <class Field>
+  void Fields(Field&& field) {
+    field("hfReference", hfReference);
+    field("density", density);
+    field("diffusion", diffusion);
+    field("reverbDelay", reverbDelay);
+    field("reverbLevel", reverbLevel);
+    field("reflectionsDelay", reflectionsDelay);
+    field("reflectionsLevel", reflectionsLevel);
+    field("decayHFRatio", decayHFRatio);
+    field("decayTime", decayTime);
+    field("roomHF", roomHF);
+    field("room", room);
+    field("dryLevel", dryLevel);
+    field("reverbPreset", reverbPreset);
+    field("roomLF", roomLF);
+    field("lfReference", lfReference);
+  }
   bool operator==(const ReverbSettings&) const = default;
 };
 

@@ -20,8 +20,10 @@ struct LoadedSprite {
   bool reported = false;
 };
 
+using LoadedSprites = std::map<std::string, LoadedSprite, std::less<>>;
+
 LoadedSprite& Loaded(std::string_view path) {
-  auto& cache = PerRun<std::map<std::string, LoadedSprite, std::less<>>>();
+  auto& cache = PerRun<LoadedSprites>();
   if (const auto known = cache.find(path); known != cache.end()) return known->second;
   const auto bytes = Resources::Read(path);
   auto sprite = bytes ? Sprite::Decode(*bytes, std::filesystem::path(path).stem()) : Failure{bytes.Error()};
@@ -101,6 +103,14 @@ Sprite Sprite::White() {
   Sprite sprite;
   sprite.source_ = white;
   return sprite;
+}
+
+int Sprite::ReleaseUnused() {
+  // A failed load stays, so that it is reported once.
+  return int(std::erase_if(PerRun<LoadedSprites>(), [](const auto& entry) {
+    const Result<Sprite>& sprite = entry.second.sprite;
+    return sprite && sprite->source_.use_count() == 1;
+  }));
 }
 
 const std::string& Sprite::Name() const {

@@ -35,6 +35,8 @@ class Sprite {
   static Sprite FromTexture(std::shared_ptr<Texture> texture, std::string name = {});
   /// Plain white, one unit square.
   static Sprite White();
+  /// Forgets the loaded resources that no sprite holds any more, with their textures. Returns their number.
+  static int ReleaseUnused();
 
   explicit operator bool() const { return source_ != nullptr; }
   bool operator==(const Sprite&) const = default;

@@ -8,6 +8,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/ComponentTypes.h"
 #include "engine/scene/Template.h"
 
 class SceneObject final : public Tracked {
@@ -23,6 +24,7 @@ class SceneObject final : public Tracked {
   /// Outside a template, on an active object, the component is created and enabled before this returns.
   template <class T, class... Args>
   T& Add(Args&&... args) {
+    (void)ComponentTypes::kRegistered<T>;
     T* component = new T(std::forward<Args>(args)...);
     Attach(component, HooksOf<T>());
     return *component;

@@ -20,7 +20,7 @@ class SoundManagerBase : public Internal::SingletonMono<SoundManagerBase> {
   using EchoParam = EchoSettings;
   using ChorusParam = ChorusSettings;
   using ReverbParam = ReverbSettings;
-  /// A number for the first three kinds of filter, the kind's own record for the others.
+  /// A number goes to every setting of any kind of filter; a record gives the settings that share its names.
   using FilterValue = std::variant<float, EchoParam, ChorusParam, ReverbParam>;
   using ClipCallback = std::function<void(std::shared_ptr<AudioClip>)>;
 

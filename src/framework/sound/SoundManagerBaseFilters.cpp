@@ -2,6 +2,9 @@
 #include <fmt/format.h>
 #include <imgui.h>
 
+#include <cmath>
+#include <string_view>
+
 #include "engine/audio/AudioFilters.h"
 #include "engine/core/EnumName.h"
 #include "framework/sound/SoundManagerBase.h"
@@ -35,10 +38,43 @@ Filter* FindFilter(const SceneObject& object) {
   return nullptr;
 }
 
+void WriteNumber(float& field, float number) { field = number; }
+
+// Only a number that names a preset can stand for one.
+void WriteNumber(ReverbPreset& field, float number) {
+  if (number == std::floor(number) && number >= 0 && number <= float(ReverbPreset::User)) {
+    field = ReverbPreset(int(number));
+  }
+}
+
+// A number goes to every field; a record gives the fields of the same name, and the others stay.
 template <class Settings>
-void Apply(SceneObject& object, const Settings& settings) {
+void Write(Settings& settings, const SoundManagerBase::FilterValue& value) {
+  std::visit(
+      [&settings]<class Given>(const Given& given) {
+        settings.Fields([&given](std::string_view name, auto& field) {
+          if constexpr (std::is_same_v<Given, float>) {
+            WriteNumber(field, given);
+          } else {
+            Given source = given;
+            source.Fields([&](std::string_view sourceName, auto& sourceField) {
+              if constexpr (std::is_same_v<decltype(field), decltype(sourceField)>) {
+                if (sourceName == name) field = sourceField;
+              }
+            });
+          }
+        });
+      },
+      value);
+}
+
+template <class Settings>
+void Apply(SceneObject& object, const SoundManagerBase::FilterValue& value) {
   auto* filter = FindFilter<FilterWith<Settings>>(object);
-  (filter ? *filter : object.Add<FilterWith<Settings>>()).Set(settings);
+  if (!filter) filter = &object.Add<FilterWith<Settings>>();
+  Settings settings = *filter;
+  Write(settings, value);
+  filter->Set(settings);
 }
 
 template <class Filter>
@@ -69,12 +105,15 @@ void SoundManagerBase::ApplyFilter(int channel, FilterEnum kind, const FilterVal
   if (!source) return;
   SceneObject& object = source->Object();
   switch (kind) {
-    case LOWPASS: return Apply(object, LowPassSettings{std::get<float>(value)});
-    case HIGHPASS: return Apply(object, HighPassSettings{std::get<float>(value)});
-    case DISTORTION: return Apply(object, DistortionSettings{std::clamp(std::get<float>(value), 0.0f, 1.0f)});
-    case ECHO: return Apply(object, std::get<EchoParam>(value));
-    case CHORUS: return Apply(object, std::get<ChorusParam>(value));
-    case REVERB: return Apply(object, std::get<ReverbParam>(value));
+    case LOWPASS: return Apply<LowPassSettings>(object, value);
+    case HIGHPASS: return Apply<HighPassSettings>(object, value);
+    case DISTORTION: {
+      const float* level = std::get_if<float>(&value);
+      return Apply<DistortionSettings>(object, level ? FilterValue(std::clamp(*level, 0.0f, 1.0f)) : value);
+    }
+    case ECHO: return Apply<EchoSettings>(object, value);
+    case CHORUS: return Apply<ChorusSettings>(object, value);
+    case REVERB: return Apply<ReverbSettings>(object, value);
   }
 }
 

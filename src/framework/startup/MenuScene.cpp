@@ -20,6 +20,8 @@ bool MenuScene::bStartFromMainMenu() { return PerRun<MenuMark>().isSet; }
 
 void MenuScene::OnCreate() { PerRun<MenuMark>().isSet = true; }
 
+void MenuScene::OnStart() { Engine::UnloadUnusedAssets(); }
+
 void MenuScene::OnEnable() {
   RemoteConfigHandler::Instance()->onFetchGameOptionsComplete.Connect(*this,
                                                                       &MenuScene::OnInitQualityConfigs);

@@ -1,4 +1,4 @@
-// Marks that the game began at the main menu, and eases the load on the weakest devices.
+// Marks that the game began at the main menu, frees unused pictures, and eases the load on weak devices.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -15,4 +15,5 @@ class MenuScene : public Component {
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnStart() override;
 };

@@ -2,15 +2,19 @@
 #pragma once
 
 #include "engine/core/Time.h"
+#include "engine/device/Device.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/utils/DeviceProfile.h"
 
+/// Hides its object when it starts on Android. A device may describe itself as another phone, which keeps it.
 class DisableOnAndroid : public Component {
  public:
-  void OnStart() override { Object().SetActive(false); }
+  void OnStart() override {
+    if (Device::Current().platform == Platform::Android) Object().SetActive(false);
+  }
 };
 
-/// Starts hidden. Once something shows it again, it stays only on the upper tiers.
+/// Starts hidden on Android. Once something shows it again, it stays only on the upper tiers.
 class LowDeviceWillDisableThis : public DisableOnAndroid {
  public:
   void OnFrame() override {

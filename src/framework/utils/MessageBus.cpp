@@ -7,7 +7,19 @@
 
 namespace Quendral::Utils {
 
+void MessageBus::Initialize() {
+  if (std::exchange(isInit, true)) return;
+  normalMSGs_.clear();
+}
+
+void MessageBus::Annouce(Message message) {
+  MessageBus& bus = *Instance();
+  bus.Initialize();
+  bus.SendMessage(std::move(message), false);
+}
+
 void MessageBus::Add(int type, Listener listener) {
+  Initialize();
   auto& listeners = listeners_[type];
   if (deliveryDepth_ == 0) std::erase_if(listeners, [](const Listener& old) { return !old.owner; });
   listeners.push_back(std::move(listener));
@@ -15,6 +27,7 @@ void MessageBus::Add(int type, Listener listener) {
 
 void MessageBus::Remove(int type, const Tracked& owner, MethodKey method) {
   if (singletons::IsApplicationQuitting()) return;
+  Initialize();
   auto& listeners = listeners_[type];
   const auto match = std::find_if(listeners.begin(), listeners.end(), [&](const Listener& listener) {
     return listener.owner == &owner && listener.method == method;
@@ -46,6 +59,7 @@ void MessageBus::DispatchMessage(const Message& message) {
 }
 
 void MessageBus::OnFrame() {
+  if (!isInit) return;
   const TimeSource& clock = *Time::Source();
   const double lastBreakTime = clock.Seconds();
   while (!normalMSGs_.empty()) {

@@ -28,6 +28,8 @@ class MessageBus : public SingletonMono<MessageBus> {
  public:
   static constexpr double MAX_FRAME_TIME = 1.0 / 60;
 
+  bool isInit = false;
+
   /// `listener` is a member function of `owner` or a callable, and takes the message. It ends with its owner.
   template <class Owner, class Action>
   void Subscribe(int type, Owner& owner, Action listener) {
@@ -41,11 +43,15 @@ class MessageBus : public SingletonMono<MessageBus> {
   /// Removes the owner's first subscription of a callable.
   void Unsubscribe(int type, const Tracked& owner) { Remove(type, owner, {}); }
 
-  static void Annouce(Message message) { Instance()->SendMessage(std::move(message), false); }
+  /// Once per bus: drops whatever was queued before. Subscribing, unsubscribing and announcing do it first.
+  void Initialize();
+
+  static void Annouce(Message message);
   static void AnnouceHighPriorityMessage(const Message& message) { Instance()->DispatchMessage(message); }
   void SendMessage(Message message, bool atOnce);
   void DispatchMessage(const Message& message);
 
+  void OnStart() override { Initialize(); }
   void OnFrame() override;
 
  private:

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "engine/core/Strings.h"
-#include "engine/scene/Scene.h"
+#include "engine/scene/ComponentTypes.h"
 
 namespace Types {
 
@@ -16,10 +16,8 @@ std::string NameOf(const std::type_info& type) {
 }
 
 const std::type_info* GetType(std::string_view name) {
-  for (const auto& root : Scene::Current().Roots()) {
-    for (const Component* component : root->GetAllInChildren<Component>(true)) {
-      if (NameOf(typeid(*component)) == name) return &typeid(*component);
-    }
+  for (const std::type_info* type : ComponentTypes::All()) {
+    if (NameOf(*type) == name) return type;
   }
   for (const auto* type : {&typeid(bool), &typeid(int), &typeid(long), &typeid(float), &typeid(double)}) {
     if (NameOf(*type) == name) return type;

@@ -1,5 +1,6 @@
 // The stages of four festivals: Halloween, lanterns, cherry blossom and Christmas.
 
+#include "framework/utils/DisableOnDevice.h"
 #include "scenes/stages/ControllerRigs.h"
 #include "scenes/stages/Props.h"
 #include "scenes/stages/Stages.h"
@@ -173,8 +174,9 @@ void BuildWinterVillage(SceneObject& root, bool hasShow) {
 
   NightSky(set, 100);
   set.scheme.ColorBlueArr = {Aurora(set, Color::Hex(0x30E8A8), Color::Hex(0x4C8CFF), 0)};
+  // Hidden until the palette is exchanged, and dropped again on a weak phone.
   set.scheme.ColorRedArr = {Aurora(set, Color::Hex(0xFF5C9C), Color::Hex(0x9C6CFF), 2.5f)};
-  set.scheme.ColorRedArr[0]->SetActive(false);
+  set.scheme.ColorRedArr[0]->Add<LowDeviceWillDisableThis>();
   SkyLights(set, 0.6f);
   Silhouette(set, "peaks", 4.2f, {0x486CA8, 0x685CA8});
   Silhouette(set, "woods", 1.9f, kPalette.haze.Dimmed(0.6f)).Object().SetLocalScale({1.4f, 1, 1});

@@ -67,4 +67,23 @@ TEST_F(PictureTest, ResourcesAreLoadedOnceAndGiveATextureThatSuitsTheScale) {
   EXPECT_FALSE(Sprite::TryLoad("art/missing"));
 }
 
+TEST_F(PictureTest, UnloadingLetsGoOnlyOfPicturesThatNothingHolds) {
+  WriteAsset("art/kept.svg", svg);
+  WriteAsset("art/dropped.svg", svg);
+  WriteAsset("art/broken.png", "nothing");
+  const Sprite kept = Sprite::Load("art/kept");
+  const std::weak_ptr<Texture> keptTexture = kept.TextureAt(1);
+  const std::weak_ptr<Texture> droppedTexture = Sprite::Load("art/dropped").TextureAt(1);
+  EXPECT_FALSE(Sprite::Load("art/broken"));
+  EXPECT_FALSE(droppedTexture.expired()) << "loaded once, a picture is kept for the next user";
+
+  Engine::UnloadUnusedAssets();
+  EXPECT_TRUE(droppedTexture.expired());
+  EXPECT_FALSE(keptTexture.expired());
+  EXPECT_EQ(kept, Sprite::Load("art/kept"));
+  EXPECT_EQ(Sprite::Load("art/dropped").Size(), Vec2(64, 32)) << "and loads again when asked";
+  EXPECT_FALSE(Sprite::Load("art/broken"));
+  EXPECT_EQ(log.Count("art/broken cannot be loaded"), 1) << "a failure is still reported once";
+}
+
 }  // namespace

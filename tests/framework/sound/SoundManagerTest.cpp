@@ -259,6 +259,42 @@ TEST_F(SoundManagerTest, EachFilterChangesWhatIsHeard) {
   EXPECT_EQ(tail(play("short", none)), 0) << "and removing the filters takes the ringing away";
 }
 
+TEST_F(SoundManagerTest, ANumberGoesToEverySettingAndARecordOnlyToThoseOfItsNames) {
+  using enum SoundManager::FilterEnum;
+  using Settings = std::variant<LowPassSettings, HighPassSettings, DistortionSettings, EchoSettings,
+                                ChorusSettings, ReverbSettings>;
+  const SoundManager::ChorusParam chorus{.dryMix = 0.1f, .delay = 80};
+  const struct {
+    SoundManager::FilterEnum kind;
+    SoundManager::FilterValue value;
+    Settings filter;
+  } cases[] = {
+      {ECHO, 0.25f, EchoSettings{0.25f, 0.25f, 0.25f, 0.25f}},
+      {CHORUS, 0.25f, ChorusSettings{0.25f, 0.25f, 0.25f, 0.25f, 0.25f, 0.25f, 0.25f}},
+      {REVERB, 2.0f, ReverbSettings{2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, ReverbPreset::ConcertHall, 2, 2}},
+      {REVERB, 0.5f,
+       ReverbSettings{0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f,
+                      ReverbPreset::User, 0.5f, 0.5f}},
+      {DISTORTION, 3.0f, DistortionSettings{1}},
+      {ECHO, chorus, EchoSettings{.delay = 80, .dryMix = 0.1f}},
+      {LOWPASS, SoundManager::EchoParam{}, LowPassSettings{}},
+      {HIGHPASS, chorus, HighPassSettings{}},
+      {DISTORTION, SoundManager::ReverbParam{}, DistortionSettings{}},
+  };
+  for (const auto& test : cases) {
+    sound->RemoveAllFilters(0);
+    Frames();
+    sound->ApplyFilter(0, test.kind, test.value);
+    std::visit(
+        [&]<class Expected>(const Expected& expected) {
+          const auto* filter = Music().Object().Get<FilterWith<Expected>>();
+          ASSERT_NE(filter, nullptr) << int(test.kind);
+          EXPECT_TRUE(static_cast<const Expected&>(*filter) == expected) << int(test.kind);
+        },
+        test.filter);
+  }
+}
+
 TEST_F(SoundManagerTest, ADistortionSlowsTheChannelAndGivesItsSpeedBack) {
   sound->SetSoundSpeed(0, 1.2f);
   sound->DistordSound(0, 1);

@@ -121,6 +121,15 @@ TEST_F(SettingsTest, ALinkWithoutAnAddressAndTheLoginInChinaAreHidden) {
   EXPECT_THAT(Host::OpenedLinks(), ElementsAre("https://example.org/terms"));
 }
 
+TEST_F(SettingsTest, ThePhoneSignInShowsOnlyOnAPhoneThatIsNotAndroid) {
+  for (const auto& [platform, shown] : {std::pair{Platform::Android, false}, {Platform::IOS, true}}) {
+    options.device.platform = platform;
+    OpenSettings();
+    Play("wait 0.3");
+    EXPECT_EQ(testing::Value(ui_probe::VisibleButtonNames(), Contains("Log in with this phone")), shown);
+  }
+}
+
 TEST_F(SettingsTest, ALowRatingAsksForFeedbackAndAHighOneOpensTheStore) {
   OpenSettings();
   OpenRating();

@@ -1,5 +1,6 @@
 #include "framework/utils/myutils/MyUtils.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Label.h"
@@ -36,6 +37,15 @@ Routine SlowDown(float timescale, float hold, float recovery) {
   }
 }
 
+// The routines run on the instance; without one they cannot run at all.
+void StartOnInstance(Routine routine) {
+  if (MyUtils::Instance) {
+    MyUtils::Instance->StartRoutine(std::move(routine));
+  } else {
+    Log::Error("There is no MyUtils in the scene to run the routine on");
+  }
+}
+
 }  // namespace
 
 void MyUtils::OnCreate() {
@@ -56,13 +66,13 @@ Routine MyUtils::TweenValueForTextUI(Ref<Label> text, int from, int to, float du
 }
 
 void MyUtils::TweenScale(SceneObject& target, float duration, float from, float to, bool pingpong) {
-  Instance->StartRoutine(ScaleThereAndBack(target, duration, from, to, pingpong));
+  StartOnInstance(ScaleThereAndBack(target, duration, from, to, pingpong));
 }
 
 void MyUtils::SlowMotion(float timescale, float duration) {
-  Instance->StartRoutine(SlowDown(timescale, duration, 0));
+  StartOnInstance(SlowDown(timescale, duration, 0));
 }
 
 void MyUtils::SmoothSlowMotion(float /*unused*/, float timescale, float hold, float recovery) {
-  Instance->StartRoutine(SlowDown(timescale, hold, recovery));
+  StartOnInstance(SlowDown(timescale, hold, recovery));
 }

@@ -2,6 +2,7 @@
 #include "framework/localization/LocalizeFlag.h"
 #include "framework/localization/LocalizeFlagSetting.h"
 #include "framework/localization/LocalizeManager.h"
+#include "framework/utils/DisableOnDevice.h"
 #include "profile/social/LoginBtnControl.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/screens/social/SocialPieces.h"
@@ -66,7 +67,9 @@ void AddAccountRows(SceneObject& list, UISettings& view) {
 
   view.go_btnLoginApple =
       AddRowButton(list, "Log in with this phone", "phone", view, &UISettings::Onclick_AppleLogin).Object();
+  view.go_btnLoginApple->Add<DisableOnAndroid>();
   view.go_LoginedApple = kit::CaptionedRow(list, "Login success", "check");
+  view.go_LoginedApple->Add<DisableOnAndroid>();
   view.go_LoginedApple->SetActive(false);
 }
 
