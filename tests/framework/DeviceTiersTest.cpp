@@ -26,14 +26,14 @@ TEST_F(DeviceTiers, DecorationShownAgainStaysOnlyAboveTheMiddleTier) {
   }
 }
 
-TEST_F(DeviceTiers, WhatAndroidDoesNotShowIsHiddenOnlyThere) {
+TEST_F(DeviceTiers, WhatAndroidDoesNotShowIsHiddenOnlyThereAndADecorationStartsHiddenEverywhere) {
   for (const auto& [platform, shown] : {std::pair{Platform::Android, false}, {Platform::IOS, true}}) {
     Device::Current().platform = platform;
     SceneObject& row = NewObject().Add<DisableOnAndroid>().Object();
     SceneObject& decoration = NewObject().Add<LowDeviceWillDisableThis>().Object();
     Frames(100);
     EXPECT_EQ(row.IsActive(), shown);
-    EXPECT_EQ(decoration.IsActive(), shown) << "nor is a tier known elsewhere";
+    EXPECT_FALSE(decoration.IsActive()) << "until something shows it";
   }
 }
 

@@ -14,9 +14,10 @@ class DisableOnAndroid : public Component {
   }
 };
 
-/// Starts hidden on Android. Once something shows it again, it stays only on the upper tiers.
-class LowDeviceWillDisableThis : public DisableOnAndroid {
+/// Starts hidden. Once something shows it again, it stays only on the upper tiers.
+class LowDeviceWillDisableThis : public Component {
  public:
+  void OnStart() override { Object().SetActive(false); }
   void OnFrame() override {
     constexpr int kFramesBetweenChecks = 100;
     if (Time::Frame() % kFramesBetweenChecks != 0) return;
