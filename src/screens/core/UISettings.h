@@ -15,18 +15,12 @@ class UISettings : public GUIBase {
 
   Ref<SceneObject> go_panel_language, go_btnLoginApple, go_LoginedApple;
   /// Each switch: its toggle, the marks of its two states, and its sliding knob.
-  Ref<Toggle> musicToggle;
-  Ref<SceneObject> musicOn, musicOff;
-  Ref<UiRect> musicHandle;
-  Ref<Toggle> soundToggle;
-  Ref<SceneObject> soundOn, soundOff;
-  Ref<UiRect> soundHandle;
-  Ref<Toggle> vibrateToggle;
-  Ref<SceneObject> vibrateOn, vibrateOff;
-  Ref<UiRect> vibrateHandle;
-  Ref<Toggle> visualToggle;
-  Ref<SceneObject> visualOn, visualOff;
-  Ref<UiRect> visualHandle;
+  // clang-format off
+  Ref<Toggle> musicToggle; Ref<SceneObject> musicOn, musicOff; Ref<UiRect> musicHandle;
+  Ref<Toggle> soundToggle; Ref<SceneObject> soundOn, soundOff; Ref<UiRect> soundHandle;
+  Ref<Toggle> vibrateToggle; Ref<SceneObject> vibrateOn, vibrateOff; Ref<UiRect> vibrateHandle;
+  Ref<Toggle> visualToggle; Ref<SceneObject> visualOn, visualOff; Ref<UiRect> visualHandle;
+  // clang-format on
   Ref<Label> version;
   Ref<Button> btn_language;
   Ref<SceneObject> btn_login, option_login, option_logout;
