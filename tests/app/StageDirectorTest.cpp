@@ -47,6 +47,8 @@ TEST_P(EveryStageTest, PlaysWithoutErrorsAndLeavesNothingBehind) {
   Play(fmt::format("stage {}\nwait 20", EnumName(theme)));
   EXPECT_EQ(Active(), theme);
   EXPECT_EQ(Stage().GetAllInChildren<LedLight>().size(), EnumName(theme).ends_with("_v") ? 7 : 0);
+  // The wiring records the lights that are shown when the stage comes on; a hidden one would never flash.
+  EXPECT_EQ(Stage().GetAllInChildren<LedLight>(true).size(), Stage().GetAllInChildren<LedLight>().size());
   EXPECT_TRUE(Renderer::Current().Draw());
   EXPECT_THAT(log.errors, testing::Each("is fog enable: True"));
   EXPECT_FALSE(log.Has("The picture"));
