@@ -8,9 +8,9 @@
 #include "framework/config/ConfigManager.h"
 #include "framework/localization/LocalizeDataCollection.h"
 #include "framework/localization/LocalizeManager.h"
-#include "gameplay/rules/AIParamCollection.h"
-#include "gameplay/rules/PatternTables.h"
-#include "gameplay/rules/StarConditionData.h"
+#include "gameplay/level/PatternTables.h"
+#include "gameplay/level/StarConditionData.h"
+#include "gameplay/play/AIParamCollection.h"
 #include "profile/records/ShopCollection.h"
 
 using RUverevave::Config::ConfigData;

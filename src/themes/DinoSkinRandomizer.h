@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "framework/startup/Singletons.h"
+#include "framework/Singletons.h"
 
 struct ThemePack;
 

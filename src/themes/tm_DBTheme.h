@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "framework/startup/Singletons.h"
+#include "framework/Singletons.h"
 #include "themes/ThemePack.h"
 
 /// The packs keep their addresses for the whole run.

@@ -5,7 +5,7 @@
 #include "engine/core/Json.h"
 #include "engine/device/Preferences.h"
 #include "engine/device/Resources.h"
-#include "framework/gui/GUIManager.h"
+#include "framework/GUI.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/startup/GSystem.h"
 #include "gameplay/play/GamePlayConstant.h"

@@ -1,7 +1,7 @@
 #include <thread>
 
+#include "framework/MessageBus.h"
 #include "framework/utils/DoOnMainThread.h"
-#include "framework/utils/MessageBus.h"
 #include "support/EngineTest.h"
 
 using namespace Quendral::Utils;

@@ -1,4 +1,4 @@
-#include "framework/startup/Singletons.h"
+#include "framework/Singletons.h"
 #include "support/EngineTest.h"
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include "engine/core/CalendarText.h"
 #include "engine/render/MeshRenderer.h"
+#include "framework/MessageBus.h"
 #include "framework/utils/AlphanumComparatorFast.h"
 #include "framework/utils/EmptyHelpers.h"
 #include "framework/utils/IListExtensions.h"
-#include "framework/utils/MessageBus.h"
 #include "framework/utils/NineSlice.h"
 #include "framework/utils/StaticHelper.h"
 #include "framework/utils/StringExtension.h"

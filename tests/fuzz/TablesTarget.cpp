@@ -6,8 +6,8 @@
 #include "framework/config/ConfigManager.h"
 #include "framework/localization/LocalizeDataCollection.h"
 #include "fuzz/FuzzTarget.h"
-#include "gameplay/rules/PatternData.h"
-#include "gameplay/rules/StarConditionData.h"
+#include "gameplay/level/PatternData.h"
+#include "gameplay/level/StarConditionData.h"
 #include "scenes/SystemRig.h"
 #include "scenes/TableRig.h"
 

@@ -1,6 +1,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/JsonValue.h"
-#include "framework/gui/GUIManager.h"
+#include "framework/GUI.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/startup/GSystem.h"
 #include "gameplay/play/AutoDetectLatency.h"

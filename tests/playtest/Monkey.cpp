@@ -10,7 +10,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UiProbe.h"
-#include "framework/gui/GUIName.h"
+#include "framework/GUI.h"
 #include "playtest/Fingers.h"
 #include "playtest/Playtest.h"
 #include "playtest/WayHome.h"

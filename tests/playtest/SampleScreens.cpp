@@ -1,9 +1,9 @@
 #include "playtest/SampleScreens.h"
 
-#include "framework/gui/GUIName.h"
+#include "framework/GUI.h"
 #include "framework/localization/LocalizeManager.h"
 #include "framework/startup/GSystem.h"
-#include "gameplay/rules/StarConditionData.h"
+#include "gameplay/level/StarConditionData.h"
 #include "playtest/SongPopupSamples.h"
 #include "profile/social/CloudRecords.h"
 

@@ -1,7 +1,7 @@
 // What the command `show` passes to each screen.
 #pragma once
 
-#include "framework/gui/GUIParams.h"
+#include "framework/GUI.h"
 
 /// Also sets up whatever else the screen reads, such as the song in play.
 GUIParams SampleParameters(int screen);

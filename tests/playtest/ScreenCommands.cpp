@@ -3,7 +3,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/ListenerCensus.h"
 #include "engine/ui/UiProbe.h"
-#include "framework/gui/GUIManager.h"
+#include "framework/GUI.h"
 #include "playtest/Commands.h"
 #include "playtest/SampleScreens.h"
 #include "support/game/ABTests.h"

@@ -1,6 +1,6 @@
 #include "playtest/SongPopupSamples.h"
 
-#include "framework/gui/GUIManager.h"
+#include "framework/GUI.h"
 #include "framework/startup/GSystem.h"
 #include "screens/views/UISongOffer.h"
 #include "screens/views/UISongSuggest.h"

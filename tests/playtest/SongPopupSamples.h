@@ -1,7 +1,7 @@
 // What `show` needs for the song offer, the song suggestion and the mode selection.
 #pragma once
 
-#include "framework/gui/GUIParams.h"
+#include "framework/GUI.h"
 
 /// Gives a player who gets no offer that of three songs.
 GUIParams SongOfferSample();

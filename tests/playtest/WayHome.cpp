@@ -6,7 +6,7 @@
 #include "engine/core/JsonValue.h"
 #include "engine/core/Time.h"
 #include "engine/ui/UiProbe.h"
-#include "framework/gui/GUIName.h"
+#include "framework/GUI.h"
 #include "playtest/Dice.h"
 #include "playtest/Fingers.h"
 #include "playtest/Playtest.h"

@@ -5,7 +5,7 @@
 #include "engine/core/Strings.h"
 #include "engine/device/Files.h"
 #include "engine/ui/UiProbe.h"
-#include "framework/gui/GUIManager.h"
+#include "framework/GUI.h"
 #include "framework/localization/LocalizeDataData.h"
 #include "framework/localization/LocalizeManager.h"
 #include "framework/localization/LocalizeUnit.h"

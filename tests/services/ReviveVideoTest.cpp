@@ -1,4 +1,4 @@
-#include "framework/gui/GUIManager.h"
+#include "framework/GUI.h"
 #include "screens/core/ReviveScreen.h"
 #include "support/game/GameTest.h"
 #include "support/game/ScriptedAds.h"

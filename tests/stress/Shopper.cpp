@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/scene/Scene.h"
-#include "framework/gui/GUIManager.h"
+#include "framework/GUI.h"
 #include "framework/startup/GSystem.h"
 #include "gameplay/level/LevelManager.h"
 #include "playtest/Playtest.h"

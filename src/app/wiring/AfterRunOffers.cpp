@@ -1,6 +1,6 @@
 #include "app/wiring/AfterRunOffers.h"
 
-#include "framework/gui/GUIManager.h"
+#include "framework/GUI.h"
 #include "framework/startup/GSystem.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/play/Gameplay.h"

@@ -1,6 +1,6 @@
 #include "app/wiring/AutoPause.h"
 
-#include "framework/gui/GUIManager.h"
+#include "framework/GUI.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/play/Gameplay.h"
 #include "sdk/Sdk.h"

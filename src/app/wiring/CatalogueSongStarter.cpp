@@ -6,7 +6,7 @@
 #include "catalogue/download/GamePlayUtilities.h"
 #include "catalogue/download/ResourceLoaderManager.h"
 #include "catalogue/tables/SongDataData.h"
-#include "framework/gui/GUIManager.h"
+#include "framework/GUI.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/startup/GSystem.h"
 #include "gameplay/level/LevelGenerator.h"

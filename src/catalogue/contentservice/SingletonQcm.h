@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/core/Log.h"
-#include "framework/startup/Singletons.h"
+#include "framework/Singletons.h"
 #include "framework/utils/Types.h"
 
 namespace Quendral::QCM {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "catalogue/download/DownloadRequest.h"
-#include "framework/startup/Singletons.h"
+#include "framework/Singletons.h"
 
 namespace Quendral::Utils {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "catalogue/download/DownloadRequest.h"
-#include "framework/startup/Singletons.h"
+#include "framework/Singletons.h"
 
 struct Picture;
 

@@ -1,6 +1,6 @@
 #include "catalogue/tools/ContentToolManager.h"
 
-#include "framework/utils/MessageBus.h"
+#include "framework/MessageBus.h"
 
 using Quendral::Utils::Message;
 using Quendral::Utils::MessageBus;

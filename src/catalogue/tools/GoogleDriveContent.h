@@ -2,7 +2,7 @@
 #pragma once
 
 #include "catalogue/tables/SongDataData.h"
-#include "framework/startup/Singletons.h"
+#include "framework/Singletons.h"
 #include "sdk/content/CloudDrive.h"
 
 class AudioClip;

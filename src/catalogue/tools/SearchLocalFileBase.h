@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/startup/Singletons.h"
+#include "framework/Singletons.h"
 
 class SearchLocalFileBase : public RUverevave::Internal::SingletonMono<SearchLocalFileBase> {
  public:

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "framework/startup/Singletons.h"
+#include "framework/Singletons.h"
 
 class AudioClip;
 class OnsetAnalyzer;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "framework/startup/Singletons.h"
+#include "framework/Singletons.h"
 #include "gameplay/level/LevelAsset.h"
 
 class CamerasController;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/audio/AudioEffect.h"
-#include "framework/startup/Singletons.h"
+#include "framework/Singletons.h"
 
 class AudioSource;
 

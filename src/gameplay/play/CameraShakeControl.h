@@ -1,7 +1,7 @@
 // Shakes the play camera.
 #pragma once
 
-#include "framework/startup/Singletons.h"
+#include "framework/Singletons.h"
 
 class AnimationPlayer;
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "gameplay/play/AIParamCollection.h"
 #include "gameplay/play/ScoreType.h"
-#include "gameplay/rules/AIParamCollection.h"
 
 class Ball;
 class Character;

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "framework/startup/Singletons.h"
+#include "framework/Singletons.h"
 #include "gameplay/level/UnlockType.h"
 #include "gameplay/play/SongMode.h"
 #include "screens/discovery/SongStartPlacement.h"

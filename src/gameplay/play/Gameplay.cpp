@@ -3,7 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/core/EnumName.h"
 #include "engine/core/Log.h"
-#include "framework/gui/GUIManager.h"
+#include "framework/GUI.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/startup/GSystem.h"
 #include "gameplay/level/LevelGenerator.h"

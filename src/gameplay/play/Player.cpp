@@ -2,7 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
-#include "framework/gui/GUIManager.h"
+#include "framework/GUI.h"
 #include "framework/input/InputManager.h"
 #include "framework/startup/GSystem.h"
 #include "gameplay/play/Ball.h"

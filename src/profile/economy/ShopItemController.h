@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/core/Event.h"
-#include "framework/utils/MessageBus.h"
+#include "framework/MessageBus.h"
 #include "profile/records/ShopCollection.h"
 
 class Image;

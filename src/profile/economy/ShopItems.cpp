@@ -6,9 +6,9 @@
 #include "engine/core/NumberText.h"
 #include "engine/core/Strings.h"
 #include "engine/ui/Image.h"
+#include "framework/MessageBus.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/startup/GSystem.h"
-#include "framework/utils/MessageBus.h"
 #include "screens/core/UIDialogPopup.h"
 
 using Quendral::Utils::Message;

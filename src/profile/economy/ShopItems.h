@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "framework/utils/MessageBus.h"
+#include "framework/MessageBus.h"
 #include "profile/records/ShopCollection.h"
 
 class Image;

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/scene/Template.h"
-#include "framework/gui/GUIHandlerBase.h"
+#include "framework/GUI.h"
 #include "profile/records/ShopCollection.h"
 #include "services/ads/VideoWait.h"
 

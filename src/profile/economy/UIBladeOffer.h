@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/render/Sprite.h"
-#include "framework/gui/GUIHandlerBase.h"
+#include "framework/GUI.h"
 
 class BladeOfferController;
 class Image;

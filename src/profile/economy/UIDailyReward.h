@@ -1,7 +1,7 @@
 // Shows the seven daily rewards and gives today's, doubled for a video when it is diamonds.
 #pragma once
 
-#include "framework/gui/GUIHandlerBase.h"
+#include "framework/GUI.h"
 #include "services/ads/VideoWait.h"
 
 class AnimationPlayer;

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Label.h"
-#include "framework/gui/GUIManager.h"
+#include "framework/GUI.h"
 #include "framework/localization/LocalizeManager.h"
 #include "framework/startup/GSystem.h"
 #include "framework/utils/Numbers.h"

@@ -1,7 +1,7 @@
 // The screen of free diamonds, and its row that pays for a video.
 #pragma once
 
-#include "framework/gui/GUIHandlerBase.h"
+#include "framework/GUI.h"
 
 class Label;
 

@@ -5,7 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
-#include "framework/gui/GUIManager.h"
+#include "framework/GUI.h"
 #include "framework/localization/LocalizeManager.h"
 #include "gameplay/level/LevelManager.h"
 #include "profile/economy/ShopItems.h"

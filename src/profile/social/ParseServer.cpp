@@ -4,7 +4,7 @@
 #include "engine/device/Host.h"
 #include "engine/device/Preferences.h"
 #include "engine/ui/Button.h"
-#include "framework/gui/GUIManager.h"
+#include "framework/GUI.h"
 #include "framework/startup/GSystem.h"
 #include "framework/utils/StringExtension.h"
 #include "profile/social/SocialNetworkManager.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "framework/startup/Singletons.h"
+#include "framework/Singletons.h"
 #include "profile/social/CloudResultCodes.h"
 #include "profile/social/LoginHandler.h"
 #include "profile/social/ProfileHandler.h"

@@ -1,7 +1,7 @@
 // The game's side of the social network: signing in and out, the player's profile and friends, and photos.
 #pragma once
 
-#include "framework/startup/Singletons.h"
+#include "framework/Singletons.h"
 #include "sdk/social/SocialNetwork.h"
 
 struct Picture;

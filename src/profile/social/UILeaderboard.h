@@ -1,7 +1,7 @@
 // One song's ranking, among all players or among friends; a login prompt for a player who is signed out.
 #pragma once
 
-#include "framework/gui/GUIHandlerBase.h"
+#include "framework/GUI.h"
 #include "profile/social/CloudRecords.h"
 
 class Label;

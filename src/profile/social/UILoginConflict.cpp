@@ -6,7 +6,7 @@
 #include "engine/motion/AnimationPlayer.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
-#include "framework/gui/GUIManager.h"
+#include "framework/GUI.h"
 #include "framework/localization/LocalizeUnit.h"
 #include "framework/startup/GSystem.h"
 #include "framework/utils/StringExtension.h"

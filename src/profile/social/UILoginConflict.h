@@ -1,7 +1,7 @@
 // Shows the device's profile beside its cloud copy, and keeps the one that the player picks.
 #pragma once
 
-#include "framework/gui/GUIHandlerBase.h"
+#include "framework/GUI.h"
 #include "profile/social/CloudRecords.h"
 
 class Label;

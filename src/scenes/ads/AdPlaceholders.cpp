@@ -4,7 +4,7 @@
 #include "engine/device/Input.h"
 #include "engine/motion/Tween.h"
 #include "engine/ui/Canvas.h"
-#include "framework/gui/GUIManager.h"
+#include "framework/GUI.h"
 #include "scenes/kit/Kit.h"
 #include "sdk/ads/AdPresenter.h"
 

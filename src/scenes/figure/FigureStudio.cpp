@@ -4,7 +4,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
-#include "framework/utils/MessageBus.h"
+#include "framework/MessageBus.h"
 #include "profile/economy/figure/MCShaderChanger.h"
 #include "profile/economy/figure/MCVoice.h"
 #include "scenes/figure/Figure.h"

@@ -3,7 +3,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/render/View.h"
-#include "framework/startup/Singletons.h"
+#include "framework/Singletons.h"
 
 class Camera;
 

@@ -1,7 +1,7 @@
 // Gives each screen its handler, its canvas and its way of moving in and out.
 #pragma once
 
-#include "framework/gui/GUIManager.h"
+#include "framework/GUI.h"
 
 enum class ScreenMotion { None, Fade, FadeOutOnly };
 

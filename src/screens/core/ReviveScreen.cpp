@@ -5,7 +5,7 @@
 #include "engine/device/Device.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
-#include "framework/gui/GUIManager.h"
+#include "framework/GUI.h"
 #include "framework/localization/LocalizeManager.h"
 #include "framework/startup/GSystem.h"
 #include "gameplay/play/GamePlayConstant.h"

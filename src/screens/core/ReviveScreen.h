@@ -1,7 +1,7 @@
 // What both revive screens do: count down, offer one more chance for a video, and answer the opener once.
 #pragma once
 
-#include "framework/gui/GUIHandlerBase.h"
+#include "framework/GUI.h"
 
 class Label;
 class Slider;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/motion/Tween.h"
-#include "framework/gui/GUIHandlerBase.h"
+#include "framework/GUI.h"
 
 class Image;
 class Label;

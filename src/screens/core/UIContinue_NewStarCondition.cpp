@@ -2,7 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "gameplay/rules/StarConditionGroup.h"
+#include "gameplay/level/StarConditionGroup.h"
 
 void UIContinue_NewStarCondition::ShowProgress(const GUIParams& parameters) {
   starConditionDatas = parameters.Get<std::vector<StarConditionData>>(2);

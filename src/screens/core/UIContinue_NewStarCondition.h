@@ -1,7 +1,7 @@
 // The revive screen that lists the song's star conditions. Parameter 2 is a std::vector<StarConditionData>.
 #pragma once
 
-#include "gameplay/rules/StarConditionData.h"
+#include "gameplay/level/StarConditionData.h"
 #include "screens/core/ReviveScreen.h"
 
 class Image;

@@ -1,7 +1,7 @@
 #include "screens/core/UIDialogPopup.h"
 
 #include "engine/ui/Label.h"
-#include "framework/gui/GUIManager.h"
+#include "framework/GUI.h"
 #include "framework/localization/LocalizeManager.h"
 
 void UIDialogPopup::Tell(const std::string& id, const std::string& defaultText) {

@@ -1,7 +1,7 @@
 // One message and an OK button.
 #pragma once
 
-#include "framework/gui/GUIHandlerBase.h"
+#include "framework/GUI.h"
 
 class Label;
 

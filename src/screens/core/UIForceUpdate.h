@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/device/Host.h"
-#include "framework/gui/GUIHandlerBase.h"
+#include "framework/GUI.h"
 
 class UIForceUpdate : public GUIBase {
  public:

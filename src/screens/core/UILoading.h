@@ -1,7 +1,7 @@
 // The full-screen wait of start-up and of a song's start.
 #pragma once
 
-#include "framework/gui/GUIHandlerBase.h"
+#include "framework/GUI.h"
 
 class UILoading : public GUIBase {};
 

@@ -1,7 +1,7 @@
 // Blocks the screen while something is being waited for.
 #pragma once
 
-#include "framework/gui/GUIHandlerBase.h"
+#include "framework/GUI.h"
 
 class UiRect;
 

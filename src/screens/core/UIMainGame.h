@@ -1,7 +1,7 @@
 // The display over a running level: lives, score, speed and tempo, the speed-up banner and the pause button.
 #pragma once
 
-#include "framework/gui/GUIHandlerBase.h"
+#include "framework/GUI.h"
 
 class Image;
 class Label;

@@ -1,7 +1,7 @@
 // Says that no rewarded video can be had right now.
 #pragma once
 
-#include "framework/gui/GUIHandlerBase.h"
+#include "framework/GUI.h"
 
 class UINoAds : public GUIBase {
  public:

@@ -1,7 +1,7 @@
 // The pause screen: resume, or go home.
 #pragma once
 
-#include "framework/gui/GUIHandlerBase.h"
+#include "framework/GUI.h"
 
 class Image;
 

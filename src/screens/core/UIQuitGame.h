@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/Engine.h"
-#include "framework/gui/GUIHandlerBase.h"
+#include "framework/GUI.h"
 
 class UIQuitGame : public GUIBase {
  public:

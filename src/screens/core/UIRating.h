@@ -1,7 +1,7 @@
 // Asks for a rating. A high one leads to the store, a low one to a feedback box.
 #pragma once
 
-#include "framework/gui/GUIHandlerBase.h"
+#include "framework/GUI.h"
 
 class Label;
 class RatingStarGroup;

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "framework/gui/GUIHandlerBase.h"
+#include "framework/GUI.h"
 
 class Button;
 class Label;

@@ -1,7 +1,7 @@
 // The settings: four switches, the language, the account, and the links.
 #pragma once
 
-#include "framework/gui/GUIHandlerBase.h"
+#include "framework/GUI.h"
 
 class Button;
 class Label;

@@ -1,7 +1,7 @@
 // A short notice that hides itself.
 #pragma once
 
-#include "framework/gui/GUIHandlerBase.h"
+#include "framework/GUI.h"
 
 class UIToast : public GUIBase {
  public:

@@ -1,7 +1,7 @@
 // A pair of buttons, Home and Explore, of which that of the current mode cannot be pressed.
 #pragma once
 
-#include "framework/startup/Singletons.h"
+#include "framework/Singletons.h"
 
 class Button;
 

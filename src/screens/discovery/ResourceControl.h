@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/render/Sprite.h"
-#include "framework/startup/Singletons.h"
+#include "framework/Singletons.h"
 
 class ResourceControl : public Quendral::Utils::SingletonMono<ResourceControl> {
  public:

@@ -2,7 +2,7 @@
 
 #include "engine/core/EnumName.h"
 #include "engine/device/Device.h"
-#include "framework/gui/GUIManager.h"
+#include "framework/GUI.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/startup/GSystem.h"
 #include "framework/utils/Development.h"

@@ -2,7 +2,7 @@
 // whatever becomes of the cell that asked, and it takes one song at a time.
 #pragma once
 
-#include "framework/startup/Singletons.h"
+#include "framework/Singletons.h"
 #include "screens/discovery/SongQueries.h"
 #include "screens/discovery/SongStartPlacement.h"
 #include "services/ads/VideoWait.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "framework/gui/GUIHandlerBase.h"
+#include "framework/GUI.h"
 #include "screens/discovery/SongQueries.h"
 
 class Label;

@@ -2,7 +2,7 @@
 // After its first show, the bottom bar switches its object on and off.
 #pragma once
 
-#include "framework/gui/GUIHandlerBase.h"
+#include "framework/GUI.h"
 #include "screens/discovery/SongQueries.h"
 #include "screens/discovery/SongStartPlacement.h"
 

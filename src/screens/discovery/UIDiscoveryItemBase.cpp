@@ -4,8 +4,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ListView.h"
+#include "gameplay/level/StarGroup.h"
 #include "gameplay/level/UnlockType.h"
-#include "gameplay/rules/StarGroup.h"
 #include "screens/discovery/ResourceControl.h"
 #include "screens/discovery/SongStarter.h"
 

@@ -1,7 +1,7 @@
 #include "screens/views/TrailMainMenu.h"
 
 #include "engine/render/Camera.h"
-#include "framework/gui/GUIManager.h"
+#include "framework/GUI.h"
 #include "framework/input/InputManager.h"
 #include "framework/startup/GSystem.h"
 

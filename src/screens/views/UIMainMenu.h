@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "framework/gui/GUIHandlerBase.h"
+#include "framework/GUI.h"
 #include "screens/views/SelectOrBuy.h"
 
 class ListView;

@@ -4,7 +4,7 @@
 #include "engine/ui/Label.h"
 #include "framework/localization/LocalizeManager.h"
 #include "framework/startup/GSystem.h"
-#include "gameplay/rules/StarGroup.h"
+#include "gameplay/level/StarGroup.h"
 #include "services/abtest/ABTestManagerBase.h"
 
 using namespace RUverevave::ABTest;

@@ -1,7 +1,7 @@
 // Lets the player pick a song's difficulty, and shows the stars and points already earned in each.
 #pragma once
 
-#include "framework/gui/GUIHandlerBase.h"
+#include "framework/GUI.h"
 #include "gameplay/level/GameMode.h"
 
 class Label;

@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "framework/gui/GUIHandlerBase.h"
-#include "screens/core/SongsForVideo.h"
+#include "framework/GUI.h"
+#include "screens/views/SongsForVideo.h"
 #include "services/ads/VideoWait.h"
 
 class UISongOffer : public GUIBase {

@@ -1,9 +1,9 @@
 // Suggests a song that a video unlocks, as a challenge from a player of that song's ranking.
 #pragma once
 
-#include "framework/gui/GUIHandlerBase.h"
+#include "framework/GUI.h"
 #include "profile/social/CloudRecords.h"
-#include "screens/core/SongsForVideo.h"
+#include "screens/views/SongsForVideo.h"
 
 class UISongSuggest : public GUIBase {
  public:

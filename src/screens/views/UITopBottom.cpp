@@ -5,7 +5,7 @@
 #include "engine/device/Device.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "framework/gui/GUIManager.h"
+#include "framework/GUI.h"
 #include "gameplay/play/GamePlayConstant.h"
 #include "services/analytics/GameAnalyticEvents.h"
 #include "services/analytics/TimeInAnalyticEvents.h"

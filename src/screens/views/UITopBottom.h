@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/core/Color.h"
-#include "framework/gui/GUIHandlerBase.h"
+#include "framework/GUI.h"
 
 class Button;
 class Image;

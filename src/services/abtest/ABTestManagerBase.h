@@ -2,7 +2,7 @@
 // them there in later runs. A test in focus gives its option to every player who is in any test.
 #pragma once
 
-#include "framework/startup/Singletons.h"
+#include "framework/Singletons.h"
 #include "services/abtest/ABTestModel.h"
 #include "services/abtest/ABTestName.h"
 #include "services/abtest/ABTestOption.h"

@@ -5,7 +5,7 @@
 #include <future>
 
 #include "engine/core/Worker.h"
-#include "framework/startup/Singletons.h"
+#include "framework/Singletons.h"
 
 class JsonFields;
 

@@ -3,7 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "framework/gui/GUIManager.h"
+#include "framework/GUI.h"
 #include "services/ads/AdEvents.h"
 #include "services/ads/AdHelper.h"
 #include "services/ads/AdsProvider.h"

@@ -1,7 +1,7 @@
 #include "services/ads/AdsInteractionBase.h"
 
 #include "engine/core/Log.h"
-#include "framework/startup/Singletons.h"
+#include "framework/Singletons.h"
 #include "framework/utils/Development.h"
 #include "services/ads/AdHelper.h"
 

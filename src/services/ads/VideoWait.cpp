@@ -3,7 +3,7 @@
 #include "catalogue/tools/ContentToolManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/device/Device.h"
-#include "framework/gui/GUIManager.h"
+#include "framework/GUI.h"
 #include "framework/startup/GSystem.h"
 #include "framework/utils/Numbers.h"
 #include "screens/core/UIDialogPopup.h"

@@ -4,7 +4,7 @@
 
 #include <queue>
 
-#include "framework/startup/Singletons.h"
+#include "framework/Singletons.h"
 #include "sdk/analytics/EventParameter.h"
 #include "services/analytics/CustomEvent.h"
 

@@ -1,7 +1,7 @@
 // Starts the install-attribution service, and opens the analytics router's way to it.
 #pragma once
 
-#include "framework/startup/SoleComponent.h"
+#include "framework/Singletons.h"
 
 class AttributionService : public SoleComponent<AttributionService> {
  public:

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/TimeSource.h"
-#include "framework/startup/Singletons.h"
+#include "framework/Singletons.h"
 
 class TimeInAnalyticEvents : public Quendral::Utils::SingletonMono<TimeInAnalyticEvents> {
  public:

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "engine/core/TimeSource.h"
-#include "framework/startup/SoleComponent.h"
+#include "framework/Singletons.h"
 #include "services/analytics/EventData.h"
 
 class UserPropertiesTracker : public SoleComponent<UserPropertiesTracker> {

@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "framework/startup/Singletons.h"
+#include "framework/Singletons.h"
 #include "services/crosspromo/InHouseCrossPromotionProvider.h"
 
 namespace Quendral::CrossPromotion {

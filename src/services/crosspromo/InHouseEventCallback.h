@@ -1,7 +1,7 @@
 // The event texts that the cross-promotion plug-in sends.
 #pragma once
 
-#include "framework/startup/Singletons.h"
+#include "framework/Singletons.h"
 
 namespace Quendral::CrossPromotion {
 

@@ -5,7 +5,7 @@
 #include <atomic>
 
 #include "engine/core/Worker.h"
-#include "framework/startup/Singletons.h"
+#include "framework/Singletons.h"
 #include "sdk/cloud/CloudAnalytics.h"
 #include "sdk/cloud/CloudMessaging.h"
 #include "sdk/cloud/RemoteConfig.h"

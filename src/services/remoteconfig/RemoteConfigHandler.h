@@ -2,7 +2,7 @@
 // A text that is empty or malformed leaves its record as it was.
 #pragma once
 
-#include "framework/startup/Singletons.h"
+#include "framework/Singletons.h"
 #include "services/remoteconfig/RemoteConfigRecords.h"
 
 class RemoteConfigHandler : public Quendral::Utils::SingletonMono<RemoteConfigHandler> {

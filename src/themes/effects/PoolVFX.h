@@ -3,7 +3,7 @@
 
 #include <map>
 
-#include "framework/startup/Singletons.h"
+#include "framework/Singletons.h"
 
 class PoolVFX : public Quendral::Utils::SingletonMono<PoolVFX> {
  public:

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "framework/startup/Singletons.h"
+#include "framework/Singletons.h"
 #include "themes/lights/LedLight.h"
 #include "themes/lights/VisualData.h"
 

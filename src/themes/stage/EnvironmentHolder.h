@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/startup/Singletons.h"
+#include "framework/Singletons.h"
 #include "themes/ThemeIndex.h"
 #include "themes/stage/SceneConfig.h"
 

@@ -1,5 +1,5 @@
 #include "engine/ui/Label.h"
-#include "framework/gui/GUIAnimation.h"
+#include "framework/GUI.h"
 #include "support/EngineTest.h"
 
 // The parameter chooses routine mode.

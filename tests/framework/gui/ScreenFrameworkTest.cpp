@@ -1,7 +1,7 @@
 #include "engine/device/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "framework/gui/GUIManager.h"
+#include "framework/GUI.h"
 #include "support/EngineTest.h"
 
 using testing::ElementsAre;

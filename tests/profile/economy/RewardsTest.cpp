@@ -2,7 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Time.h"
-#include "framework/gui/GUIName.h"
+#include "framework/GUI.h"
 #include "profile/economy/EconomyTest.h"
 #include "profile/economy/UIBladeOffer.h"
 #include "support/game/ABTests.h"

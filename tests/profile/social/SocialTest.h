@@ -3,7 +3,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/net/Web.h"
-#include "framework/gui/GUIName.h"
+#include "framework/GUI.h"
 #include "framework/startup/GSystem.h"
 #include "profile/social/ParseServer.h"
 #include "support/game/LevelTest.h"

@@ -1,5 +1,5 @@
 #include "engine/ui/UiRect.h"
-#include "framework/gui/GUIManager.h"
+#include "framework/GUI.h"
 #include "screens/core/UIDialogPopup.h"
 #include "screens/core/UILoadingOverlay.h"
 #include "support/game/GameTest.h"

@@ -3,7 +3,7 @@
 #include "engine/device/Preferences.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiProbe.h"
-#include "framework/gui/GUIManager.h"
+#include "framework/GUI.h"
 #include "screens/discovery/DiscoveryPages.h"
 #include "screens/discovery/DiscoverySections.h"
 #include "screens/discovery/ResourceControl.h"

@@ -2,7 +2,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiProbe.h"
-#include "framework/gui/GUIManager.h"
+#include "framework/GUI.h"
 #include "gameplay/play/GamePlayConstant.h"
 #include "profile/social/SocialNetworkManager.h"
 #include "screens/views/TopUIIcon.h"

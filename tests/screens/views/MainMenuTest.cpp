@@ -3,7 +3,7 @@
 #include "engine/device/Preferences.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "framework/gui/GUIManager.h"
+#include "framework/GUI.h"
 #include "framework/startup/GSystem.h"
 #include "gameplay/level/LevelManager.h"
 #include "screens/views/MovingTextHelper.h"

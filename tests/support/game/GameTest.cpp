@@ -3,7 +3,7 @@
 #include "app/Launch.h"
 #include "engine/core/JsonValue.h"
 #include "engine/ui/UiProbe.h"
-#include "framework/gui/GUIManager.h"
+#include "framework/GUI.h"
 #include "framework/startup/GSystem.h"
 
 void GameTest::LaunchGame(const std::function<void()>& beforeLaunch, int framesPerSecond) {

@@ -1,7 +1,7 @@
 #include "profile/economy/figure/MCAnimatorEvent.h"
 
 #include "engine/render/TrailRenderer.h"
-#include "framework/utils/MessageBus.h"
+#include "framework/MessageBus.h"
 
 using Quendral::Utils::Message;
 using Quendral::Utils::MessageBus;

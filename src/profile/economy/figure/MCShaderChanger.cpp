@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "framework/gui/GUIManager.h"
+#include "framework/GUI.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/render/Material.h"
-#include "framework/startup/Singletons.h"
+#include "framework/Singletons.h"
 
 class MCShaderChanger : public Quendral::Utils::SingletonMono<MCShaderChanger> {
  public:

@@ -3,7 +3,7 @@
 
 #include <map>
 
-#include "framework/utils/MessageBus.h"
+#include "framework/MessageBus.h"
 
 class AnimationPlayer;
 

@@ -1,7 +1,7 @@
 // Shows the equipped or previewed blade in both hands: the holders' children, each named after a shop item.
 #pragma once
 
-#include "framework/utils/MessageBus.h"
+#include "framework/MessageBus.h"
 
 struct ShopData;
 

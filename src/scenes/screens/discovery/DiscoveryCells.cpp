@@ -2,7 +2,7 @@
 
 #include "engine/motion/AnimationPlayer.h"
 #include "engine/ui/WidgetGroup.h"
-#include "gameplay/rules/StarGroup.h"
+#include "gameplay/level/StarGroup.h"
 #include "scenes/kit/Kit.h"
 #include "screens/core/ButtonResponsive.h"
 #include "screens/discovery/DiscoveryPages.h"

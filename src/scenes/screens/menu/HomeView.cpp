@@ -1,7 +1,6 @@
 // The main menu's first view: the animal, the start button, and the ways to everything else.
 
-#include "framework/gui/GUIAnimation.h"
-#include "framework/gui/GUIManager.h"
+#include "framework/GUI.h"
 #include "gameplay/level/LevelManager.h"
 #include "scenes/kit/Animal.h"
 #include "scenes/kit/DiamondCounter.h"

@@ -1,7 +1,7 @@
 // What the main menu's views have in common.
 #pragma once
 
-#include "framework/gui/GUIParams.h"
+#include "framework/GUI.h"
 #include "scenes/kit/Kit.h"
 #include "screens/views/tm_UIToastAnimator.h"
 

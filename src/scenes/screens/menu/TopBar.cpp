@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "engine/ui/ScrollView.h"
-#include "framework/gui/GUIManager.h"
+#include "framework/GUI.h"
 #include "framework/localization/LocalizeManager.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/screens/menu/Bars.h"

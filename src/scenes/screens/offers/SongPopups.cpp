@@ -1,6 +1,6 @@
 #include "scenes/screens/offers/SongPopups.h"
 
-#include "gameplay/rules/StarGroup.h"
+#include "gameplay/level/StarGroup.h"
 #include "scenes/kit/Kit.h"
 #include "screens/views/UISongModeSelection.h"
 #include "screens/views/UISongOffer.h"

@@ -1,7 +1,7 @@
 #include "framework/startup/GSystem.h"
 #include "gameplay/level/LevelManager.h"
+#include "gameplay/level/StarGroup.h"
 #include "gameplay/play/Gameplay.h"
-#include "gameplay/rules/StarGroup.h"
 #include "profile/economy/EarningCoinEffect.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/screens/play/PlayPieces.h"

@@ -1,6 +1,6 @@
 #include "scenes/screens/play/ReviveScreens.h"
 
-#include "gameplay/rules/StarConditionGroup.h"
+#include "gameplay/level/StarConditionGroup.h"
 #include "scenes/kit/Kit.h"
 #include "screens/core/UIContinue.h"
 #include "screens/core/UIContinue_NewStarCondition.h"

@@ -7,7 +7,7 @@
 #include "engine/motion/Tween.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
-#include "framework/gui/GUIManager.h"
+#include "framework/GUI.h"
 #include "scenes/kit/Kit.h"
 
 namespace {

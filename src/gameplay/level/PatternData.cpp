@@ -1,4 +1,4 @@
-#include "gameplay/rules/PatternData.h"
+#include "gameplay/level/PatternData.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "gameplay/rules/WeaponSkills.h"
+#include "gameplay/play/WeaponSkills.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,4 +1,4 @@
-#include "gameplay/rules/StarConditionGroup.h"
+#include "gameplay/level/StarConditionGroup.h"
 
 #include "engine/ui/Label.h"
 

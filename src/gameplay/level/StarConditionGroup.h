@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "gameplay/rules/StarConditionData.h"
+#include "gameplay/level/StarConditionData.h"
 
 class Label;
 

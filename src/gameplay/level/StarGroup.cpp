@@ -1,4 +1,4 @@
-#include "gameplay/rules/StarGroup.h"
+#include "gameplay/level/StarGroup.h"
 
 #include "engine/motion/Tween.h"
 #include "engine/scene/SceneObject.h"

@@ -1,4 +1,4 @@
-#include "screens/core/SongsForVideo.h"
+#include "screens/views/SongsForVideo.h"
 
 #include <algorithm>
 

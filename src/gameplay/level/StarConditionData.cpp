@@ -1,4 +1,4 @@
-#include "gameplay/rules/StarConditionData.h"
+#include "gameplay/level/StarConditionData.h"
 
 #include "engine/core/NumberText.h"
 #include "framework/localization/LocalizeManager.h"
