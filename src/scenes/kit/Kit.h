@@ -6,4 +6,5 @@
 #include "scenes/kit/Frames.h"
 #include "scenes/kit/PackTint.h"
 #include "scenes/kit/Pieces.h"
+#include "scenes/kit/SharedTextSize.h"
 #include "scenes/kit/Texts.h"

@@ -22,6 +22,7 @@ SongList SongsWaitingForVideo(std::size_t count) {
 
 void SongCard::Show(const SongDataData& song) const {
   songName->SetText(song.songName);
-  if (artistName) artistName->SetText(ResourceControl::AvatarKey(song.singer));
+  // The picture is found by the name without blanks, but the name is shown as the song lists show it.
+  if (artistName) artistName->SetText(SongQueries::ShownSinger(song.singer));
   coverImg->sprite = ResourceControl::Instance()->AvatarOf(song.singer, song.ID);
 }

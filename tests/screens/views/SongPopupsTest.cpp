@@ -2,10 +2,12 @@
 #include "engine/device/Preferences.h"
 #include "engine/net/Web.h"
 #include "engine/text/Markup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "framework/GUI.h"
 #include "framework/startup/GSystem.h"
 #include "gameplay/level/StarGroup.h"
+#include "screens/discovery/SongQueries.h"
 #include "screens/views/UISongModeSelection.h"
 #include "screens/views/UISongOffer.h"
 #include "screens/views/UISongSuggest.h"
@@ -77,7 +79,7 @@ TEST_F(SongPopupsTest, TheOfferOpensOnceAfterAFinishedRunAndNotForOptionOff) {
 TEST_F(SongPopupsTest, AVideoUnlocksExactlyTheOfferedSongsOnBothSides) {
   LaunchWithOption(Option::ONE_SONG);
   Open(kOffer);
-  EXPECT_TRUE(Reads("Snowglobe Waltz") && Reads("TeacupOrchestra"));
+  EXPECT_TRUE(Reads("Snowglobe Waltz") && Reads("Teacup Orchestra"));
   Play("tap Unlock\nwait 0.1");
   ads->WatchVideo();
   Play("until texts Unlock new songs successfully 1\nwait 0.3\ntap OK\nwait 0.3");
@@ -92,6 +94,26 @@ TEST_F(SongPopupsTest, AVideoUnlocksExactlyTheOfferedSongsOnBothSides) {
   const auto progress = FromJson<DinoUserData>(Preferences::GetString(GSystem::kDinoUserDataKey));
   EXPECT_THAT(progress->m_UnlockedSongs, testing::IsSupersetOf({5, 7, 9, 11}));
   EXPECT_FALSE(Shows(kOffer));
+}
+
+// The picture is looked up by the name without blanks; the name itself keeps them.
+TEST_F(SongPopupsTest, TheOffersShowEachArtistsNameWithItsBlanksAndItsOwnPicture) {
+  LaunchWithOption(Option::ONE_SONG);
+  SongQueries::WithId(7)->singer = "Original by Koi Pond Club";
+  const auto expectCard = [](const SongCard& card, std::string_view artist) {
+    EXPECT_EQ(card.artistName->Text(), artist);
+    EXPECT_EQ(card.coverImg->sprite.Name(), artist);
+  };
+  Open(kOffer);
+  const auto& view = *GUIManager::instance()->GetGUI<UISongOffer>(kOffer);
+  expectCard(view.singleCard, "Teacup Orchestra");
+  Play("tap No thanks\nwait 0.3");
+
+  PutPlayerInABTest(ABTestName::ABTEST_SONG_OFFER, Option::THREE_SONG);
+  Open(kOffer);
+  expectCard(view.threeCards[0], "Teacup Orchestra");
+  expectCard(view.threeCards[1], "Koi Pond Club");
+  expectCard(view.threeCards[2], "Maple Picnic");
 }
 
 TEST_F(SongPopupsTest, AWatchedVideoUnlocksWhatThePlayersOptionOffersWhenItEnds) {

@@ -79,6 +79,10 @@ void AddButtons(SceneObject& card, UIDailyReward& view) {
   view.doubleButton->Box().IgnoreLayout().PlaceCenter(anchor::kBottom,
                                                       UIDailyReward::kLoneButtonPlace + kAside, kSize);
   view.doubleButton->onClick.Connect(view, &UIDailyReward::OnClick_Double);
+  // Side by side, a caption that shrinks or wraps alone looks like a lesser choice.
+  auto& captions = card.Add<kit::SharedTextSize>();
+  captions.Add(kit::CaptionOf(*view.receiveButton));
+  captions.Add(kit::CaptionOf(*view.doubleButton));
 }
 
 }  // namespace

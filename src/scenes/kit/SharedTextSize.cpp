@@ -1,0 +1,47 @@
+#include "scenes/kit/SharedTextSize.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/text/Fonts.h"
+#include "engine/ui/Label.h"
+
+namespace kit {
+
+void SharedTextSize::Add(Label& label) {
+  members_.push_back({label, label.Style().size});
+  fittedFamily_ = nullptr;
+  if (IsLive()) Fit();
+}
+
+void SharedTextSize::Fit() {
+  // The fonts of ideographs change with the language too, and with them the widths.
+  const std::string* family = &Fonts::IdeographFamily();
+  const bool changed = family != fittedFamily_ || std::ranges::any_of(members_, [](const Member& member) {
+                         return member.label && (member.label->Text() != member.fittedText ||
+                                                 member.label->Box().Size() != member.fittedBox);
+                       });
+  if (!changed) return;
+  fittedFamily_ = family;
+
+  float shared = std::numeric_limits<float>::infinity();
+  for (Member& member : members_) {
+    if (!member.label) continue;
+    member.fittedText = member.label->Text();
+    member.fittedBox = member.label->Box().Size();
+    TextStyle alone = member.label->Style();
+    alone.size = member.largest;
+    alone.wrap = false;
+    alone.shrinkToFit = true;
+    shared = std::min(shared, TextBlock(member.fittedText, alone).FittedSize(member.fittedBox));
+  }
+  for (const Member& member : members_) {
+    if (!member.label) continue;
+    TextStyle style = member.label->Style();
+    style.size = shared;
+    style.wrap = false;
+    member.label->SetStyle(style);
+  }
+}
+
+}  // namespace kit
