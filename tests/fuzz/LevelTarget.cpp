@@ -1,10 +1,16 @@
-// A level's JSON: it is refused, or it can be played.
+// A level's JSON: it is refused, or it can be played, faster on each repeat, with figures that can be read.
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/ui/Label.h"
 #include "fuzz/FuzzTarget.h"
 #include "gameplay/level/LevelData.h"
+#include "gameplay/level/LevelGenerator.h"
 #include "gameplay/level/LevelManager.h"
+#include "gameplay/play/Gameplay.h"
+#include "gameplay/play/Player.h"
+#include "screens/core/UIMainGame.h"
 
 namespace {
 
@@ -26,13 +32,35 @@ class LevelTarget final : public FuzzTarget {
   }
 
   void Play(std::string_view text) {
-    constexpr int kFrames = 8;
+    constexpr int kMostLoadingFrames = 10, kRepeats = 2, kFrames = 8;
     constexpr double kLongFrame = 0.9;
     LevelManager& levels = *LevelManager::Instance();
+    Player& player = *levels.gameplay->player;
     levels.currentLevel.textAsset.text = text;
     levels.currentLevel.audio = nullptr;
     levels.StartLevel();
+    for (int frame = 0; frame < kMostLoadingFrames && !player.IsStarted(); ++frame) Frames(1);
+    RequireReadableFigures();
+    // However long the level, its end comes at once, and the next frame repeats it faster.
+    for (int repeat = 0; repeat < kRepeats && player.IsStarted(); ++repeat) {
+      const double end = levels.levelGenerator->levelData.endOfSongTime;
+      player.playerTime = std::max(player.playerTime, std::nextafter(end, HUGE_VAL));
+      Frames(1);
+      RequireReadableFigures();
+    }
     Frames(kFrames, kLongFrame);
+    RequireReadableFigures();
+  }
+
+  static void RequireReadableFigures() {
+    const UIMainGame* screen = LevelManager::Instance()->gameplay->player->uiMainGame();
+    if (!screen) return;
+    for (const Label* figure : {screen->mainCharText.Get(), screen->txtLife.Get(), screen->speedText.Get(),
+                                screen->tempoText.Get()}) {
+      Require(!figure->Block().Overflows(figure->Box().Size()), "the play screen's figures fit their boxes");
+    }
+    Require(screen->tempoText->Text().find_first_not_of("0123456789") == std::string::npos,
+            "the tempo is a whole number of beats");
   }
 };
 

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/JsonValue.h"
+#include "engine/ui/Label.h"
 #include "framework/GUI.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/startup/GSystem.h"
@@ -7,6 +8,7 @@
 #include "gameplay/play/Ball.h"
 #include "gameplay/play/NeckExpander.h"
 #include "profile/economy/EarningCoinEffect.h"
+#include "screens/core/UIMainGame.h"
 #include "support/game/LevelTest.h"
 
 namespace {
@@ -107,6 +109,22 @@ TEST_F(RunTest, EachPassIsFasterAndIsAnnounced) {
   EXPECT_THAT(passes, ElementsAre(2, 3, 4));
   EXPECT_TRUE(Reads("Speed Up!\n(x1.6)"));
   EXPECT_TRUE(Reads("192"));
+}
+
+TEST_F(RunTest, TheTempoShownIsTheOneThatPlayKeepsToWhateverTheLevelStates) {
+  for (const auto& [bpm, first, second] : {std::tuple{2'147'483'647, "300", "360"},
+                                           {2'000'000'000, "300", "360"},
+                                           {301, "300", "360"},
+                                           {39, "40", "48"},
+                                           {0, "120", "144"},
+                                           {-7, "120", "144"},
+                                           {101, "101", "121"}}) {
+    StartChart({{1}}, bpm);
+    const Label& tempo = *ThePlayer().uiMainGame()->tempoText;
+    EXPECT_EQ(tempo.Text(), first) << bpm;
+    Play("until pass 2");
+    EXPECT_EQ(tempo.Text(), second) << bpm;
+  }
 }
 
 TEST_F(RunTest, PausingHoldsEverythingAndResumingSparesTheFourOldestSegments) {

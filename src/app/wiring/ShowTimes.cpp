@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr int kUsualTempo = 120, kSlowestTempo = 40, kFastestTempo = 300;
 constexpr int kBeatsPerSection = 32;
 /// An accent's fade takes up to this long, and the next must not cut into it.
 constexpr float kAccentGapSeconds = 1.5f;
@@ -22,8 +21,7 @@ std::vector<float> Every(float step, float from, float to) {
 }  // namespace
 
 ShowTimes ShowTimes::Of(const LevelData& level, float speed) {
-  const float beat =
-      60.0f / float(level.bpm > 0 ? std::clamp(level.bpm, kSlowestTempo, kFastestTempo) : kUsualTempo);
+  const float beat = 60.0f / float(level.Tempo());
   ShowTimes times{.pulseSeconds = beat, .sectionSeconds = beat * kBeatsPerSection};
   while (times.pulseSeconds < speed / kMostFlashesPerSecond) times.pulseSeconds *= 2;
   if (level.noteList.empty()) return times;

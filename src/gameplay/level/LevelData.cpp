@@ -14,6 +14,7 @@ using NoteData = LevelData::NoteData;
 using ZintorContentTool::Note;
 
 constexpr int kFirstLaneBlock = 15;
+constexpr int kUsualTempo = 120, kSlowestTempo = 40, kFastestTempo = 300;
 
 bool IsCatcherNote(const Note& note) { return Strings::ToLower(note.name).find("dino") != std::string::npos; }
 
@@ -42,6 +43,8 @@ bool LevelData::ConfigData::IsDiagonal(Direction direction) {
   return direction == Direction::DownLeft || direction == Direction::DownRight ||
          direction == Direction::UpLeft || direction == Direction::UpRight;
 }
+
+int LevelData::Tempo() const { return bpm > 0 ? std::clamp(bpm, kSlowestTempo, kFastestTempo) : kUsualTempo; }
 
 Result<> LevelData::GetAllNotesFromString(std::string_view text) {
   noteList.clear();

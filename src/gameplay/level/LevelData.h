@@ -82,6 +82,9 @@ class LevelData {
 
   /// A level that cannot be played is refused, and leaves no notes.
   Result<> GetAllNotesFromString(std::string_view text);
+  /// The beats a minute that play keeps to and shows: the level's own, within what a song can have, or the
+  /// usual tempo when it gives none.
+  int Tempo() const;
   Result<> CreateLevelFromJsonOnly(std::string_view text) { return GetAllNotesFromString(text); }
 
   std::vector<NoteData> noteList;

@@ -171,8 +171,9 @@ void Gameplay::UpdateScreens() {
   const int score = player->mainCharater->GetScore();
   if (uiMainGame) {
     uiMainGame->UpdateCharacterScoreUI(score);
+    // The speed stops growing near four million, where a float loses each step, so this product fits.
     uiMainGame->UpdateSpeedAndTempo(speedMultiplier,
-                                    int(speedMultiplier * float(levelGenerator->levelData.bpm)));
+                                    int(speedMultiplier * float(levelGenerator->levelData.Tempo())));
   }
   if (auto* result = Screens().GetGUI<UIResult>(GUIName::GUI_UIResultHandler)) {
     result->UpdateResultUIScore(score, Progress().GetSongScore(currentLevel.ID));

@@ -3,7 +3,7 @@
 #include "engine/core/JsonValue.h"
 #include "gameplay/play/GamePlayConstant.h"
 
-std::string LevelTest::Chart(const std::vector<Note>& notes) {
+std::string LevelTest::Chart(const std::vector<Note>& notes, int bpm) {
   constexpr int kFirstLaneBlock = 15;
   JsonValue::Array list;
   for (const auto& [time, lane, hold] : notes) {
@@ -12,7 +12,7 @@ std::string LevelTest::Chart(const std::vector<Note>& notes) {
     if (hold > 0) note.Set("notes", JsonValue::Array{JsonValue::Object{{"timeAppear", time + hold}}});
     list.push_back(note);
   }
-  return JsonValue().Set("gameData", JsonValue::Object{{"BPM", 120}, {"notes", list}}).Text();
+  return JsonValue().Set("gameData", JsonValue::Object{{"BPM", bpm}, {"notes", list}}).Text();
 }
 
 void LevelTest::StartLevel() {
@@ -21,9 +21,9 @@ void LevelTest::StartLevel() {
   Play("until player Started 0.1");
 }
 
-void LevelTest::StartChart(const std::vector<Note>& notes) {
+void LevelTest::StartChart(const std::vector<Note>& notes, int bpm) {
   if (!playtest) LaunchGame();
-  Levels().currentLevel.textAsset.text = Chart(notes);
+  Levels().currentLevel.textAsset.text = Chart(notes, bpm);
   StartLevel();
 }
 

@@ -19,12 +19,12 @@ class LevelTest : public GameTest {
     double hold = 0;
   };
 
-  static std::string Chart(const std::vector<Note>& notes);
+  static std::string Chart(const std::vector<Note>& notes, int bpm = 120);
   /// Starts the current level, in a game that it launches if none is running. Ends in the first frame of
   /// play.
   void StartLevel();
   /// The same with these notes in place of the level's.
-  void StartChart(const std::vector<Note>& notes);
+  void StartChart(const std::vector<Note>& notes, int bpm = 120);
   /// Runs frames until the player's clock has reached that time; fails the test if it does not.
   void PlayTo(double clock);
   /// Drags the animal to that x, and lifts the finger.
