@@ -22,6 +22,8 @@ namespace {
 
 const Mat4 kWorld(1);
 constexpr float kShakeRoom = 0.5f;
+/// Marks are measured in these, from the middle of the screen to its top.
+constexpr float kMarkUnitsToHalfScreen = 1000;
 /// Marks come and go within the first eighth of the rise.
 constexpr float kFadeSpeed = 8;
 
@@ -114,7 +116,6 @@ void Ground::DrawHeightReached(Painter& painter, float groundY) {
 
 // Marks keep their size on the screen while the camera pulls back.
 Mat4 Ground::MarkAt(Vec3 place) const {
-  constexpr float kMarkUnitsToHalfScreen = 1000;
   return glm::scale(glm::translate(kWorld, place), Vec3(camera_->orthographicSize / kMarkUnitsToHalfScreen));
 }
 
@@ -125,7 +126,7 @@ void Ground::DrawScale(Painter& painter, float groundY) {
   const ScaleSteps steps = ScaleStepsFor(camera_->orthographicSize);
   const Color ink = colors::kWhite.WithAlpha(Lerp(0.4f, 0.9f, RiseOf(*character_)));
   const float clearY = ScaleCeiling(*camera_, RiseOf(*character_)),
-              unitsPerMark = camera_->orthographicSize / 1000;
+              unitsPerMark = camera_->orthographicSize / kMarkUnitsToHalfScreen;
 
   const auto lowest =
       std::max<std::int64_t>(1, std::int64_t(std::ceil((seen.min.y - groundY) / float(steps.tick))));
