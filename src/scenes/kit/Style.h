@@ -24,6 +24,8 @@ inline constexpr float kButtonWidth = 640, kButtonHeight = 148, kIconButtonSize 
 inline constexpr float kPopupWidth = 920, kHeaderHeight = 190;
 /// The menus keep this much free above the bottom of the safe area, for the bar.
 inline constexpr float kBottomBarHeight = 170;
+/// The in-game panels and the result's corner button reach this far below the top of the safe area.
+inline constexpr float kPlayPanelsDepth = 216, kResultCornerDepth = kGap + kIconButtonSize;
 
 constexpr Color Darker(Color color, float share = 0.74f) { return color * Color{share, share, share, 1}; }
 

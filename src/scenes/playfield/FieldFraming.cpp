@@ -1,7 +1,9 @@
 #include "scenes/playfield/FieldFraming.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "gameplay/play/Character.h"
+#include "gameplay/play/CharacterSkinController.h"
 #include "scenes/playfield/FieldLayout.h"
 
 namespace field {
@@ -10,7 +12,8 @@ namespace {
 // The whole head at the edge of its band, and a note's last one and a half seconds.
 constexpr float kLeastHalfWidth = 3.3f, kLeastHalfHeight = 5.87f;
 constexpr float kCatchShare = 1.0f / 3;
-constexpr float kMostPullBack = 3.5f;
+/// Up to this pull-back the risen animal is drawn as it is.
+constexpr float kLifeSizePullBack = 3.5f;
 /// The share of the screen that the risen animal may fill.
 constexpr float kAnimalShare = 0.5f;
 /// It stands this share of the screen left of the middle, clear of the verdict.
@@ -25,12 +28,20 @@ float RiseOf(const Character& character) {
   return Clamp01(character.charObj->LocalPosition().y / -character.body->LocalPosition().y);
 }
 
+float RisenHalfHeight(float animalHeight, float inPlayHalfHeight) {
+  return std::max(animalHeight / (2 * kAnimalShare), inPlayHalfHeight);
+}
+
+float RisenLookScale(float risenHalfHeight, float inPlayHalfHeight) {
+  return std::max(1.0f, risenHalfHeight / (kLifeSizePullBack * inPlayHalfHeight));
+}
+
 FieldFraming::FieldFraming(Camera& camera, Character& character) : camera_(camera), character_(character) {}
 
 void FieldFraming::OnLateFrame() {
   const float inPlay = std::max(kLeastHalfHeight, kLeastHalfWidth / camera_->Aspect());
   const float animalHeight = kBodyToFeet + kPiece - character_->body->LocalPosition().y;
-  const float risen = std::clamp(animalHeight / (2 * kAnimalShare), inPlay, inPlay * kMostPullBack);
+  const float risen = RisenHalfHeight(animalHeight, inPlay);
 
   const float rise = RiseOf(*character_);
   camera_->orthographicSize = Lerp(inPlay, risen, rise);
@@ -39,6 +50,20 @@ void FieldFraming::OnLateFrame() {
   const Vec3 risenPlace{character_->Object().Position().x + aside,
                         HeightToShow(-kBodyToFeet, kGroundShare, risen), 0};
   Object().SetLocalPosition(Lerp(playPlace, risenPlace, rise));
+  // In play the head's nod owns its scale.
+  if (rise > 0 || shownScale_ != 1) ShowLarger(Lerp(1.0f, RisenLookScale(risen, inPlay), rise));
+}
+
+// The crown and the feet stay where they are, so the height that the scale reads is the same.
+void FieldFraming::ShowLarger(float scale) {
+  shownScale_ = scale;
+  const CharacterSkinController& parts = *character_->skinController;
+  parts.head->Object().SetLocalScale(scale);
+  parts.head->Object().SetLocalPosition({0, kHeadY * scale, 0});
+  parts.body->Object().SetLocalScale(scale);
+  parts.body->Object().SetLocalPosition({0, kBodyToFeet * (scale - 1), 0});
+  SceneObject& neck = parts.neck->Object();
+  neck.SetLocalScale({scale, 1, 1});
 }
 
 }  // namespace field

@@ -19,6 +19,8 @@ inline constexpr float kReach = 0.65f, kLateCatchDepth = 0.75f;
 inline constexpr float kMissDepth = 1;
 /// From the middle of the body's picture.
 inline constexpr float kBodyToCollar = 0.7f, kBodyToFeet = 0.95f;
+/// The middle of the head's picture, from the crown. A segment that is due rests on the crown.
+inline constexpr float kHeadY = -0.58f;
 
 /// Bursts lie behind the segments, so that they never hide the next one.
 enum Order {

@@ -17,8 +17,6 @@
 namespace field {
 namespace {
 
-// A segment that is due rests on the crown of the head.
-constexpr float kHeadY = -0.58f;
 constexpr float kNeckTop = kHeadY - 0.45f;
 /// Keeps rounding from putting off by a frame the catch of a note that is due exactly on one.
 constexpr float kRoundingRoom = 0.002f;
@@ -83,7 +81,10 @@ void BuildFigure(Character& character) {
 
   auto& skin = figure.Add<CharacterSkinController>();
   skin.head = addPart("Head", pack.m_Head, kHead, kHeadY);
-  skin.body = addPart("Body", pack.m_Body, kBody, kNeckTop - kPiece - kBodyToCollar);
+  // The picture has an object of its own, so that it can grow from the feet when the risen animal is tall.
+  SceneObject& body = figure.AddChild("Body");
+  body.SetLocalPosition({0, kNeckTop - kPiece - kBodyToCollar, 0});
+  skin.body = AddDrawable<SpriteRenderer>(body, "Picture", kBody, pack.m_Body);
   skin.neck = addPart("Neck", pack.m_Neck, kNeck, kNeckTop - kPiece / 2);
   skin.neck->drawMode = DrawMode::Tiled;
   skin.neckForEffect = addPart("NeckPiece", pack.m_Neck, kSwallow, kNeckTop - kPiece / 2);
@@ -93,7 +94,7 @@ void BuildFigure(Character& character) {
   neck.upperNeckGroup = figure.AddChild("Swallows");
   neck.neckTemplate = skin.neckForEffect;
   neck.firstNeck = skin.neck;
-  neck.body = skin.body->Object();
+  neck.body = body;
 
   character.charObj = figure;
   character.body = neck.body;

@@ -3,8 +3,13 @@
 #include <fmt/format.h>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <array>
+#include <cmath>
+
+#include "engine/device/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
+#include "engine/ui/Canvas.h"
 #include "gameplay/play/Character.h"
 #include "gameplay/play/PlatformController.h"
 #include "scenes/kit/Style.h"
@@ -17,12 +22,35 @@ namespace {
 
 const Mat4 kWorld(1);
 constexpr float kShakeRoom = 0.5f;
+/// Marks are measured in these, from the middle of the screen to its top.
+constexpr float kMarkUnitsToHalfScreen = 1000;
 /// Marks come and go within the first eighth of the rise.
 constexpr float kFadeSpeed = 8;
 
 Rect Around(Vec2 center, Vec2 size) { return {center - size / 2.0f, center + size / 2.0f}; }
 
 }  // namespace
+
+ScaleSteps ScaleStepsFor(float halfHeightSeen) {
+  // As far apart as the labels of 5 m are in the widest view of a short run.
+  constexpr double kLeastLabelShare = 0.2, kMostDecade = 1e15;
+  constexpr std::array<ScaleSteps, 3> kDecade{{{1, 5}, {2, 10}, {5, 20}}};
+  const double least = kLeastLabelShare * double(halfHeightSeen);
+  for (std::int64_t decade = 1;; decade *= 10) {
+    for (const ScaleSteps& steps : kDecade) {
+      if (double(steps.label * decade) >= least || double(decade) >= kMostDecade)
+        return {steps.tick * decade, steps.label * decade};
+    }
+  }
+}
+
+float ScaleCeiling(const Camera& camera, float rise) {
+  const Device& device = Device::Current();
+  const Vec2 scales = device.ScreenSize() / Canvas::kReferenceSize;
+  const float depth = Lerp(kit::kPlayPanelsDepth, kit::kResultCornerDepth, rise);
+  const float pixels = device.SafeArea().max.y - depth * std::min(scales.x, scales.y);
+  return camera.ScreenToWorld({0, pixels, 0}).y;
+}
 
 Scenery::Scenery(Camera& camera, Character& character) : camera_(camera), character_(character) {}
 
@@ -88,29 +116,39 @@ void Ground::DrawHeightReached(Painter& painter, float groundY) {
 
 // Marks keep their size on the screen while the camera pulls back.
 Mat4 Ground::MarkAt(Vec3 place) const {
-  constexpr float kMarkUnitsToHalfScreen = 1000;
   return glm::scale(glm::translate(kWorld, place), Vec3(camera_->orthographicSize / kMarkUnitsToHalfScreen));
 }
 
+// Marks fade out where they would pass under the panels at the top of the screen.
 void Ground::DrawScale(Painter& painter, float groundY) {
-  constexpr int kLabelEvery = 5;
-  constexpr float kLabelSize = 40;
+  constexpr float kLabelSize = 40, kFadeUnits = 60;
   const Rect seen = Seen();
+  const ScaleSteps steps = ScaleStepsFor(camera_->orthographicSize);
   const Color ink = colors::kWhite.WithAlpha(Lerp(0.4f, 0.9f, RiseOf(*character_)));
+  const float clearY = ScaleCeiling(*camera_, RiseOf(*character_)),
+              unitsPerMark = camera_->orthographicSize / kMarkUnitsToHalfScreen;
 
-  const int lowest = std::max(1, int(seen.min.y - groundY)), highest = int(seen.max.y - groundY);
-  std::erase_if(heightLabels_,
-                [&](const auto& label) { return label.first < lowest || label.first > highest; });
-  for (int height = lowest; height <= highest; ++height) {
+  const auto lowest =
+      std::max<std::int64_t>(1, std::int64_t(std::ceil((seen.min.y - groundY) / float(steps.tick))));
+  const auto highest = std::int64_t(std::floor((std::min(seen.max.y, clearY) - groundY) / float(steps.tick)));
+  std::erase_if(heightLabels_, [&](const auto& label) {
+    return label.first % steps.label != 0 || label.first < lowest * steps.tick ||
+           label.first > highest * steps.tick;
+  });
+  for (std::int64_t mark = lowest; mark <= highest; ++mark) {
+    const std::int64_t height = mark * steps.tick;
     const Vec3 place{seen.min.x + kShakeRoom, groundY + float(height), 0};
     const Mat4 matrix = MarkAt(place);
-    const bool isLabelled = height % kLabelEvery == 0;
-    painter.DrawRect({{0, -2}, {isLabelled ? 36 : 18, 2}}, matrix, ink);
+    const bool isLabelled = height % steps.label == 0;
+    const float top = place.y + (isLabelled ? kLabelSize : 2) * unitsPerMark;
+    const Color shown = ink.WithAlpha(ink.a * Clamp01((clearY - top) / (kFadeUnits * unitsPerMark)));
+    if (shown.a == 0) continue;
+    painter.DrawRect({{0, -2}, {isLabelled ? 36 : 18, 2}}, matrix, shown);
     if (!isLabelled) continue;
     const TextStyle style{.size = kLabelSize, .horizontal = HorizontalAlign::Left, .wrap = false};
     const TextBlock& label =
         heightLabels_.try_emplace(height, fmt::format("{} m", height), style).first->second;
-    label.Draw(painter, matrix, {{46, -kLabelSize}, {300, kLabelSize}}, ink);
+    label.Draw(painter, matrix, {{46, -kLabelSize}, {300, kLabelSize}}, shown);
   }
 }
 

@@ -1,6 +1,7 @@
 // What the animal plays among: the lanes with their catch marks, and the ground with a scale of height.
 #pragma once
 
+#include <cstdint>
 #include <map>
 
 #include "engine/render/Drawable.h"
@@ -10,6 +11,18 @@ class Camera;
 class Character;
 
 namespace field {
+
+/// The scale of height marks every `tick` metres and labels every `label` metres.
+struct ScaleSteps {
+  std::int64_t tick, label;
+  bool operator==(const ScaleSteps&) const = default;
+};
+/// However far the camera pulls back, the labels keep apart on the screen; the steps go 5, 10, 20, 50, 100
+/// m...
+ScaleSteps ScaleStepsFor(float halfHeightSeen);
+/// The height in the world at which the scale ends, below the panels at the top of the screen: those of play
+/// while the animal is down, the result's corner button once it has risen.
+float ScaleCeiling(const Camera& camera, float rise);
 
 class Scenery : public Drawable {
  public:
@@ -40,7 +53,7 @@ class Ground : public Scenery {
   void DrawScale(Painter& painter, float groundY);
   void DrawHeightReached(Painter& painter, float groundY);
 
-  std::map<int, TextBlock> heightLabels_;
+  std::map<std::int64_t, TextBlock> heightLabels_;
   TextBlock heightReached_;
 };
 

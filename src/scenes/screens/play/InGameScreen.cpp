@@ -9,9 +9,11 @@ namespace {
 
 constexpr float kEdge = 32;
 
+// The lowest of the panels: the play field's scale keeps out from under it.
 void AddSpeedLine(UIMainGame& view, SceneObject& area) {
+  constexpr float kHeight = 60;
   SceneObject& pill = kit::Panel(area, {}, kit::kShade, Image::kRound).Object();
-  RectOf(pill).Place(anchor::kTopLeft, {kEdge, -156}, {250, 60});
+  RectOf(pill).Place(anchor::kTopLeft, {kEdge, kHeight - kit::kPlayPanelsDepth}, {250, kHeight});
   view.speedText = kit::Value(pill, "x1.0", 32);
   view.speedText->Box().Place(anchor::kLeft, {16, 0}, {96, 56});
   kit::Icon(pill, "music", 0).Box().Place(anchor::kLeft, {122, 0}, Vec2(34));

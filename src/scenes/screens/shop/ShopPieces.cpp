@@ -11,6 +11,8 @@ using Channel = AnimationClip::Channel;
 namespace {
 
 constexpr float kCellRadius = 40;
+/// Along the bottom of a cell: the lock and the price, or the equip mark. The picture keeps above it.
+constexpr float kBandHeight = 58, kIconSize = 200, kAboveIcon = 2;
 constexpr Color kOwnedTop = Color::Hex(0xE3F4FF), kOwnedBottom = Color::Hex(0xB5DEFF);
 
 Image& Plate(SceneObject& face, Color color, float overhang = 0) {
@@ -58,18 +60,24 @@ void BuildShopCell(ShopItemController& cell) {
   Image& owned = Plate(face, kOwnedTop);
   owned.bottomColor = kOwnedBottom;
   cell.unlockStateBG = owned.Object();
-  cell.png = kit::Picture(face, {}, Vec2(190));
+  // Every icon is drawn at its own size, on a frame that is scaled to the room above the band.
+  const float room = kShopCellSize.y - kBandHeight - kAboveIcon;
+  UiRect& frame =
+      AddRect(face, "Picture").PlaceCenter(anchor::kTop, {0, -kAboveIcon - room / 2}, Vec2(kIconSize));
+  frame.Object().SetLocalScale(room / kIconSize);
+  cell.png = kit::Picture(frame.Object(), {}, Vec2(kIconSize));
 
   cell.lockIcon = AddRect(face, "Lock").Stretch().Object();
   Image& lock = kit::Icon(*cell.lockIcon, "lock", 0);
-  lock.color = kit::kSoftInk.WithAlpha(0.7f);
-  lock.Box().Place(anchor::kTopLeft, {12, -12}, Vec2(40));
+  lock.color = kit::kSoftInk;
+  lock.Box().Place(anchor::kBottomLeft, {12, 13}, Vec2(40));  // level with the price
   AddPriceTag(*cell.lockIcon, cell);
 
+  constexpr float kMarkSize = 50;
   const auto inCorner = [](Image& mark) {
-    return &mark.Box().Place(anchor::kBottomRight, {-10, 10}, Vec2(54)).Object();
+    return &mark.Box().Place(anchor::kBottomRight, {-10, kBandHeight - kMarkSize}, Vec2(kMarkSize)).Object();
   };
-  cell.markEquipIcon = inCorner(Tick(face, 54));
+  cell.markEquipIcon = inCorner(Tick(face, kMarkSize));
   Image& ring = kit::Panel(face, {}, colors::kWhite, Image::kRound);
   ring.ringWidth = 7;
   cell.markNotEquipIcon = inCorner(ring);
