@@ -223,3 +223,5 @@ void Gameplay::OnHomeButton() {
   Screens().HideGUI(GUIName::GUI_UIMainGameHandler);
   LevelManager::Instance()->BackToHome();
 }
+
+REGISTER_COMPONENT(Gameplay);

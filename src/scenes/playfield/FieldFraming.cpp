@@ -42,3 +42,5 @@ void FieldFraming::OnLateFrame() {
 }
 
 }  // namespace field
+
+REGISTER_COMPONENT(field::FieldFraming);
