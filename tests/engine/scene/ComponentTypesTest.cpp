@@ -68,8 +68,7 @@ struct Sources {
   std::map<std::string, int> registrations;
 };
 
-// What a scan of the words can tell of the program's types: enough to follow every chain of bases to
-// Component.
+// The program's types as its words tell them: enough to follow each chain of bases to Component.
 Sources ReadSources(const std::filesystem::path& folder) {
   Sources sources;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
@@ -124,7 +123,7 @@ Sources ReadSources(const std::filesystem::path& folder) {
   return sources;
 }
 
-TEST(ComponentTypes, EveryComponentTypeOfTheProgramIsRegisteredInItsOwnFiles) {
+TEST(ComponentTypes, EveryComponentTypeOfTheProgramIsRegistered) {
   const Sources sources = ReadSources(TestFile("../src"));
   std::set<std::string> components{"Component"};
   for (bool grew = true; grew;) {
