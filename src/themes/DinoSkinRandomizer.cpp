@@ -31,3 +31,5 @@ const ThemePack* DinoSkinRandomizer::GetRandomPack() {
   if (m_randomIndexCounter == 0) Suffle();
   return m_validPacks[--m_randomIndexCounter];
 }
+
+REGISTER_COMPONENT(DinoSkinRandomizer);

@@ -6,6 +6,7 @@
 using QCM::Persistance::Entities::RequestEntity;
 using QCM::Persistance::Helpers::BuildDatabase;
 using QCM::Persistance::Repositories::RequestRepository;
+using testing::Contains;
 using testing::ElementsAre;
 
 namespace {
@@ -76,6 +77,19 @@ TEST_F(ReportStoreTest, TheTableCounterCountsByOneAndSavesUnderTheKeyItGave) {
   EXPECT_FALSE(missing.Save(lost));
   EXPECT_EQ(lost.GetId(), 0) << "a report that was not stored has no row to remove";
   log.errors.clear();
+}
+
+TEST_F(ReportStoreTest, AReportThatCannotBeStoredIsLoggedAndWaitsInMemory) {
+  // A table that takes no more rows, as on a full disk.
+  Database refusing(
+      dataFolder.Path() / "refusing.db",
+      "CREATE TABLE IF NOT EXISTS Request (Id INTEGER PRIMARY KEY AUTOINCREMENT, Json TEXT NOT NULL);"
+      "CREATE TRIGGER IF NOT EXISTS Full BEFORE INSERT ON Request BEGIN SELECT RAISE(ABORT, 'full'); END");
+  RequestRepository queue(refusing);
+  queue.Initialize();
+  EXPECT_FALSE(queue.Enqueue({.Json = "{\"a\":1}"}));
+  EXPECT_THAT(Queued(queue), ElementsAre("Id : 0,json : {\"a\":1}"));
+  EXPECT_THAT(log.errors, Contains("Request entity save failed, entity: Id : 0,json : {\"a\":1}"));
 }
 
 }  // namespace

@@ -61,7 +61,14 @@ TEST_F(Messaging, TheBusIsInitialisedOnceByItsFirstUseOrItsStart) {
   Restart();
   MessageBus::Instance()->SendMessage(Message(1, 'b'), false);
   Frames();
-  EXPECT_TRUE(MessageBus::Instance()->isInit);
+  EXPECT_TRUE(MessageBus::Instance()->isInit) << "by its start";
+
+  Restart();
+  MessageBus& fresh = *MessageBus::Instance();
+  fresh.SendMessage(Message(1, 'c'), false);
+  fresh.Subscribe(1, *this, [&](const Message& message) { heard += *message.DataAs<char>(); });
+  Frames();
+  EXPECT_EQ(heard, "a") << "what was queued before the first use is dropped";
 }
 
 TEST_F(Messaging, UnsubscribingDuringADeliveryPassesOverTheNextListenerOnce) {

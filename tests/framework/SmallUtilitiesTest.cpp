@@ -1,5 +1,6 @@
 #include <climits>
 
+#include "catalogue/contentservice/SingletonQcm.h"
 #include "engine/core/CalendarText.h"
 #include "engine/render/MeshRenderer.h"
 #include "framework/MessageBus.h"
@@ -11,6 +12,7 @@
 #include "framework/utils/StringExtension.h"
 #include "framework/utils/Types.h"
 #include "framework/utils/myutils/MyUtils.h"
+#include "gameplay/play/PlayerColliders.h"
 #include "support/EngineTest.h"
 
 using testing::ElementsAre;
@@ -50,6 +52,10 @@ TEST_F(SmallUtilities, DigitsMovesAndTypeNames) {
   EXPECT_THAT(list, ElementsAre(2, 4, 3, 1));
 
   EXPECT_EQ(Types::GetType("unplaced.Lamp"), &typeid(unplaced::Lamp)) << "none is in the scene";
+  // Components that the game never adds are known where they are defined.
+  EXPECT_EQ(Types::GetType("EventControl"), &typeid(EventControl));
+  EXPECT_EQ(Types::GetType("PlayerDieCollider"), &typeid(PlayerDieCollider));
+  EXPECT_EQ(Types::GetType("Quendral.QCM.ConfigData"), &typeid(Quendral::QCM::ConfigData));
   EXPECT_EQ(Types::GetType("Quendral.Utils.MessageBus"), &typeid(Quendral::Utils::MessageBus));
   Quendral::Utils::MessageBus::Instance();
   EXPECT_EQ(Types::GetType("Quendral.Utils.MessageBus"), &typeid(Quendral::Utils::MessageBus));

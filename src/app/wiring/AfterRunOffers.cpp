@@ -41,3 +41,5 @@ void AfterRunOffers::OnCreate() {
     if (std::exchange(hasRunEnded_, false)) StartRoutine(MakeOneOffer());
   });
 }
+
+REGISTER_COMPONENT(AfterRunOffers);

@@ -30,3 +30,5 @@ void AutoPause::OnCreate() {
 void AutoPause::OnFrame() {
   if (isVideoUp_ || isInterstitialUp_ || IsNoticeUp()) LevelManager::Instance()->gameplay->OnPause(true);
 }
+
+REGISTER_COMPONENT(AutoPause);

@@ -67,3 +67,5 @@ void CatalogueSongStarter::Fail() {
   LevelManager::Instance()->BackToHome();
   UIDialogPopup::Tell("This song could not be loaded.");
 }
+
+REGISTER_COMPONENT(CatalogueSongStarter);

@@ -30,3 +30,5 @@ void MenuFrame::HideMenus() {
     menu->Object().Get<tm_UIViewManager>()->SwitchView(tm_UIViewManager::ViewName::MainMenu);
   }
 }
+
+REGISTER_COMPONENT(MenuFrame);

@@ -29,3 +29,5 @@ void PlayerSwitches::OnStart() {
   gameplay.onMiss.Connect(*this, [](const Ball&) { Buzz(kMissMilliseconds); });
   ParseServer::Instance()->onProfileReplaced.Connect(*this, [] { ApplyMusicSwitch(); });
 }
+
+REGISTER_COMPONENT(PlayerSwitches);

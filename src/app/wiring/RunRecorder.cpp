@@ -24,3 +24,5 @@ void RunRecorder::Record(const LevelAsset& level, const Gameplay::Run& run) {
   ParseServer::Instance()->UpdateSongScore(level.ID, run.score, {});
   if (ParseServer::IsProfileReconciled()) ParseServer::Instance()->UpdateUserData(profile, {});
 }
+
+REGISTER_COMPONENT(RunRecorder);

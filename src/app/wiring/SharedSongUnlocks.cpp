@@ -32,3 +32,5 @@ void SharedSongUnlocks::Share() {
   }
   if (changed) system.SaveAll();
 }
+
+REGISTER_COMPONENT(SharedSongUnlocks);

@@ -133,3 +133,5 @@ void StageDirector::PulseBeam(int pulse) {
   show.FadeOutLightChange(*beams[pulse % beams.size()],
                           kFadePulses * times_.pulseSeconds / gameplay_->speedMultiplier);
 }
+
+REGISTER_COMPONENT(StageDirector);

@@ -103,3 +103,5 @@ Routine DownloadFileUtil::OnReportToServerRoutine(std::string url, std::string j
 }
 
 }  // namespace Quendral::QCM
+
+REGISTER_COMPONENT(Quendral::QCM::DownloadFileUtil);

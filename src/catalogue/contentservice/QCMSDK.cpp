@@ -83,3 +83,5 @@ Routine QCMSDK::ConfigWatchdog() {
 }
 
 }  // namespace Quendral::QCM
+
+REGISTER_COMPONENT(Quendral::QCM::QCMSDK);

@@ -137,3 +137,5 @@ std::string IPManager::GetLocalIPAddress() {
 }
 
 }  // namespace Quendral::QCM::Utilities
+
+REGISTER_COMPONENT(Quendral::QCM::Utilities::FileSaver);

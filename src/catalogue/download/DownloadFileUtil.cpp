@@ -103,3 +103,5 @@ Routine DownloadFileUtil::OnDownloadFileRoutine(Attempt attempt) {
 }
 
 }  // namespace Quendral::Utils
+
+REGISTER_COMPONENT(Quendral::Utils::DownloadFileUtil);

@@ -17,3 +17,5 @@ void GlobalData::OnCreate() {
 }
 
 }  // namespace Quendral::Utils
+
+REGISTER_COMPONENT(Quendral::Utils::GlobalData);

@@ -23,3 +23,5 @@ void ContentToolManager::SetData(const std::string& text) {
   ContentToolManagerBase::SetData(text);
   MessageBus::Annouce(Message(MessageBusType::UPDATE_CONTENT_TOOL_CONFIG));
 }
+
+REGISTER_COMPONENT(ContentToolManager);

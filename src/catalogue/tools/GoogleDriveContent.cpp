@@ -147,3 +147,5 @@ void GoogleDriveContent::GetZipSFXFromName(const std::string& fileName, ContentC
   };
   Sdk::Get<CloudDrive>().Download(file->id, AnswerOfLatest<std::string>(kArchive, onContent));
 }
+
+REGISTER_COMPONENT(GoogleDriveContent);

@@ -140,3 +140,5 @@ void SearchLocalFileBase::SearchLocalFileWithPath2(const std::string& folder, co
     Log::Error("Get Local Files Exception: {}", failure.what());
   }
 }
+
+REGISTER_COMPONENT(SearchLocalFileBase);

@@ -160,3 +160,5 @@ Result<std::filesystem::path> ToolConvertBinToData::WriteTable() const {
   if (const auto written = WriteFile(file, table); !written) return Failure{written.Error()};
   return file;
 }
+
+REGISTER_COMPONENT(ToolConvertBinToData);

@@ -176,3 +176,5 @@ void AudioSource::DropVoice() {
   voice_.reset();
   newOneShots_.clear();
 }
+
+REGISTER_COMPONENT(AudioSource);

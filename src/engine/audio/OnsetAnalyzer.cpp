@@ -28,3 +28,5 @@ Routine OnsetAnalyzer::Run(std::shared_ptr<AudioClip> clip, int spacing) {
   }
   done_ = true;
 }
+
+REGISTER_COMPONENT(OnsetAnalyzer);

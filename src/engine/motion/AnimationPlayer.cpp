@@ -62,3 +62,5 @@ void AnimationPlayer::OnFrame() {
     if (cue.time > cuedBefore && cue.time <= time) cue.action(Object());
   }
 }
+
+REGISTER_COMPONENT(AnimationPlayer);

@@ -62,3 +62,5 @@ Ray Camera::ScreenRay(Vec2 screen) const {
   const Vec3 origin = ScreenToWorld({screen, nearClip});
   return {origin, glm::normalize(ScreenToWorld({screen, nearClip + 1}) - origin)};
 }
+
+REGISTER_COMPONENT(Camera);

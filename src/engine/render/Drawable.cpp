@@ -34,3 +34,5 @@ void Drawable::OnDisable() {
   all[slot_]->slot_ = slot_;
   all.pop_back();
 }
+
+REGISTER_COMPONENT(Drawable);

@@ -24,3 +24,5 @@ void MeshRenderer::Draw(Painter& painter, Pass pass) {
     painter.DrawMesh(*mesh, std::min(i, mesh->PartCount() - 1), *materials[i], Object().WorldMatrix(), color);
   }
 }
+
+REGISTER_COMPONENT(MeshRenderer);

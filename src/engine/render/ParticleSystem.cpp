@@ -197,3 +197,5 @@ void ParticleSystem::Draw(Painter& painter, Pass) {
     painter.DrawQuad(texture, area, {{0, 0}, {1, 1}}, placement, ColorOf(particle));
   }
 }
+
+REGISTER_COMPONENT(ParticleSystem);

@@ -16,3 +16,5 @@ Bounds SpriteRenderer::LocalBounds() const {
 void SpriteRenderer::Draw(Painter& painter, Pass) {
   painter.DrawSprite(sprite, Area(), Object().WorldMatrix(), color, drawMode, 1 / sprite.pixelsPerUnit);
 }
+
+REGISTER_COMPONENT(SpriteRenderer);

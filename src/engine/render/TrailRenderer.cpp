@@ -38,3 +38,5 @@ void TrailRenderer::Draw(Painter& painter, Pass) {
   }
   painter.DrawTriangles(sprite.TextureAt(1), vertices_, indices_, Mat4(1));
 }
+
+REGISTER_COMPONENT(TrailRenderer);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/scene/ComponentTypes.h"
 #include "engine/scene/Routine.h"
 
 class SceneObject;

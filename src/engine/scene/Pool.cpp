@@ -39,3 +39,5 @@ SceneObject& Pool::Grow() {
   };
   return *instances_.emplace_back(Instantiate({recipe_.name, buildInactive}, Object()));
 }
+
+REGISTER_COMPONENT(Pool);

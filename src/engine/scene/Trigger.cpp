@@ -21,3 +21,5 @@ void Trigger::OnEnable() {
 }
 
 void Trigger::OnDisable() { TriggerWorld::Current().Remove(*this); }
+
+REGISTER_COMPONENT(Trigger);

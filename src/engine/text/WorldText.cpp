@@ -25,3 +25,5 @@ Bounds WorldText::LocalBounds() const {
 void WorldText::Draw(Painter& painter, Pass) {
   block_.Draw(painter, glm::scale(Object().WorldMatrix(), Vec3(1 / pixelsPerUnit)), Box(), color);
 }
+
+REGISTER_COMPONENT(WorldText);

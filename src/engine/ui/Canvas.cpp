@@ -52,3 +52,5 @@ void Canvas::FindPlace() {
   }
   FitScreen();
 }
+
+REGISTER_COMPONENT(Canvas);

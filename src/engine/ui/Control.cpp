@@ -38,3 +38,5 @@ void Control::ShowState() {
   const Color inUse = pressed_ ? pressedTint : colors::kWhite;
   Box().tint = interactable_ ? inUse : disabledTint;
 }
+
+REGISTER_COMPONENT(Control);

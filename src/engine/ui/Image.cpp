@@ -135,3 +135,5 @@ void Image::DrawPartly(Painter& painter, const Rect& shape, Color tint) const {
   const std::array rims{hole, Rim{inner + blur, 1}, Rim{1 - blur, 1}, Rim{1 + blur, 0}};
   DrawSweep(painter, nullptr, shape, matrix, color * tint, turns, rims);
 }
+
+REGISTER_COMPONENT(Image);

@@ -39,3 +39,5 @@ std::optional<float> Label::ContentLength(Axis axis) {
   // Rounded up, so that a box of this size never wraps or cuts the text.
   return std::ceil(axis == kHorizontal ? PreferredWidth() : PreferredHeight());
 }
+
+REGISTER_COMPONENT(Label);

@@ -124,3 +124,9 @@ void GridLayout::Arrange(const Items& items, Axis axis, float room) const {
     Put(*items[i], axis, first + float(place) * (cellSize[axis] + spacing[axis]), cellSize[axis]);
   }
 }
+
+REGISTER_COMPONENT(Layout);
+REGISTER_COMPONENT(LineLayout);
+REGISTER_COMPONENT(RowLayout);
+REGISTER_COMPONENT(ColumnLayout);
+REGISTER_COMPONENT(GridLayout);

@@ -246,3 +246,5 @@ void ListView::HideSpares() {
     }
   }
 }
+
+REGISTER_COMPONENT(ListView);

@@ -166,3 +166,5 @@ void ScrollView::Glide(float seconds) {
     if (ends == Ends::Clamped) ClampOffset();
   }
 }
+
+REGISTER_COMPONENT(ScrollView);

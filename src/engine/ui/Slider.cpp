@@ -50,3 +50,5 @@ void Slider::MoveTo(Vec2 screenPoint) {
   const float x = track.Object().ToLocal({screenPoint, 0}).x;
   SetValue(Lerp(min_, max_, (x - area.min.x) / area.Width()));
 }
+
+REGISTER_COMPONENT(Slider);

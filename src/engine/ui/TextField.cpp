@@ -109,3 +109,5 @@ void TextField::Show() {
   caret_->Box().Place(anchor::kCenter, caret.Center() + Vec2(kCaretWidth / 2, 0),
                       {kCaretWidth, caret.Height()});
 }
+
+REGISTER_COMPONENT(TextField);

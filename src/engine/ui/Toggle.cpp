@@ -43,3 +43,6 @@ Toggle* ToggleGroup::Selected() const {
   }
   return nullptr;
 }
+
+REGISTER_COMPONENT(Toggle);
+REGISTER_COMPONENT(ToggleGroup);

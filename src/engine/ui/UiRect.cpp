@@ -216,3 +216,5 @@ UiRect* UiRect::ArrangingParent() const {
   UiRect* parent = ignoresLayout_ || !Object().Parent() ? nullptr : Object().Parent()->Get<UiRect>();
   return parent && parent->layout_ && parent->layout_->IsEnabled() ? parent : nullptr;
 }
+
+REGISTER_COMPONENT(UiRect);

@@ -76,3 +76,5 @@ Routine ConfigManagerBase::InitConfig() {
 }
 
 }  // namespace RUverevave::Config
+
+REGISTER_COMPONENT(RUverevave::Config::ConfigManagerBase);

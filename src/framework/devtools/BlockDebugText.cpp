@@ -14,3 +14,5 @@ void BlockDebugText::SetNumber(int number) {
     if (isUsed) digits[place]->sprite = spriteAtlas[text.substr(place, 1)];
   }
 }
+
+REGISTER_COMPONENT(BlockDebugText);

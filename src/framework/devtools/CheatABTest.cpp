@@ -103,3 +103,5 @@ void CheatABTest::Choose(const Toggle& toggle, const char* option) {
   }
   _uiCheat->cachedOverrideFocusOptIdx = option;
 }
+
+REGISTER_COMPONENT(CheatABTest);

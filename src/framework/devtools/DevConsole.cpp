@@ -72,3 +72,5 @@ void DevConsole::DrawLines() {
   if (std::exchange(hasNewLines_, false)) ImGui::SetScrollHereY(1);
   ImGui::EndChild();
 }
+
+REGISTER_COMPONENT(DevConsole);

@@ -109,3 +109,5 @@ std::string FPSCounter::FormatSize(std::int64_t bytes) {
   for (; unit + 1 < kSuffixes.size() && std::nearbyint(size / kStep) >= 1; ++unit) size /= kStep;
   return FormatNumber(size, "F3") + kSuffixes[unit];
 }
+
+REGISTER_COMPONENT(FPSCounter);

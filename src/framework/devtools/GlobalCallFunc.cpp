@@ -18,3 +18,7 @@ void GlobalCallFunc::Send(std::string_view name, const std::string& argument) co
   if (found == operations.end()) return Log::Error("The message {} has no receiver", name);
   found->call(argument);
 }
+
+REGISTER_COMPONENT(TestFunctions);
+REGISTER_COMPONENT(GlobalCallFunc);
+REGISTER_COMPONENT(CheatUtil);

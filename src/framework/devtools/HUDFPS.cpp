@@ -47,3 +47,5 @@ void HUDFPS::DrawWindow() {
 }
 
 }  // namespace Quendral::Utils
+
+REGISTER_COMPONENT(Quendral::Utils::HUDFPS);

@@ -74,3 +74,5 @@ void LoggingOnScreen::Trim() {
     queue.pop_front();
   }
 }
+
+REGISTER_COMPONENT(LoggingOnScreen);

@@ -14,3 +14,6 @@ void UICheat::OnBeginShowing() {
       Instantiate(rowTemplate, rowList.Get()).Get<CheatABTest>()->Init(*this, test);
   }
 }
+
+REGISTER_COMPONENT(UICheat);
+REGISTER_COMPONENT(UICheatHandler);

@@ -152,3 +152,5 @@ void GUIAnimation::Finish() {
   if (Turns(animType)) Object().SetLocalAngles(rest_.oEulerAngles);
   if (animType == Zoom || animType == Blink) Object().SetLocalScale(rest_.oScale);
 }
+
+REGISTER_COMPONENT(GUIAnimation);

@@ -46,3 +46,6 @@ void GUIBase::OnFrame() {
 }
 
 }  // namespace RUverevave::GUI
+
+REGISTER_COMPONENT(RUverevave::GUI::GUIBase);
+REGISTER_COMPONENT(RUverevave::GUI::CloneScript);

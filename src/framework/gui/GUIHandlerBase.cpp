@@ -196,3 +196,5 @@ Routine GUIHandlerBase::DestroyRoutine() {
 }
 
 }  // namespace RUverevave::GUI
+
+REGISTER_COMPONENT(RUverevave::GUI::GUIHandlerBase);

@@ -49,3 +49,6 @@ bool GUIManagerBase::TakeBackKey() { return std::exchange(backKeyFrame_, Time::F
 void GUIManager::OnStart() {
   if (Preferences::GetInt("SettingEffect") == 1) CheckScreenAPI::Instance()->SettingEffect();
 }
+
+REGISTER_COMPONENT(RUverevave::GUI::GUIManagerBase);
+REGISTER_COMPONENT(GUIManager);

@@ -95,3 +95,5 @@ void InputManager::RaiseRelease(const Touch& touch, const TouchInfo& record) con
 }
 
 }  // namespace RUverevave
+
+REGISTER_COMPONENT(RUverevave::InputManager);

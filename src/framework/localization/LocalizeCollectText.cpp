@@ -75,3 +75,5 @@ void LocalizeCollectText::DetectID() {
     }
   }
 }
+
+REGISTER_COMPONENT(LocalizeCollectText);

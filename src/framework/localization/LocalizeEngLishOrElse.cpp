@@ -11,3 +11,5 @@ void LocalizeEngLishOrElse::OnStart() {
     if (object) object->SetActive(true);
   }
 }
+
+REGISTER_COMPONENT(LocalizeEngLishOrElse);

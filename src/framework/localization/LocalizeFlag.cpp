@@ -22,3 +22,5 @@ void LocalizeFlag::Refresh() {
   languageCur = language;
   imgFlag->sprite = FlagOf(language);
 }
+
+REGISTER_COMPONENT(LocalizeFlag);

@@ -16,3 +16,5 @@ void LocalizeFlagSetting::CollectButtons() {
   if (!btnArr.empty()) return;
   for (Button* button : Object().GetAllInChildren<Button>(true)) btnArr.emplace_back(button);
 }
+
+REGISTER_COMPONENT(LocalizeFlagSetting);

@@ -126,3 +126,5 @@ void LocalizeManager::UnSubscride(LocalizeUnit& unit) {
 void LocalizeManager::UnSubscride(LocalizeFlag& flag) {
   if (IsInstanceValid()) std::erase(Instance()->listFlag, &flag);
 }
+
+REGISTER_COMPONENT(LocalizeManager);

@@ -70,3 +70,5 @@ void LocalizeUnit::AdoptOwnLabel() {
 }
 
 Label* LocalizeUnit::Target() const { return text ? text.Get() : richTextLabel.Get(); }
+
+REGISTER_COMPONENT(LocalizeUnit);

@@ -88,3 +88,5 @@ void NotificationManager::SetSchedulePushSong() {
 std::string NotificationManager::GetSongToPushNotify() {
   return "Let's relax with " + NameOfSongToSuggest().value_or("Vantrue");
 }
+
+REGISTER_COMPONENT(NotificationManager);

@@ -56,3 +56,5 @@ void ProceduralAudio::OnFrame() {
 void ProceduralAudio::OnDisable() {
   if (auto* source = Object().Get<AudioSource>()) source->SetBufferCallback(nullptr);
 }
+
+REGISTER_COMPONENT(ProceduralAudio);

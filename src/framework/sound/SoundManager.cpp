@@ -44,3 +44,5 @@ void SoundManager::SetChannelMute(int channel, bool mute) {
 void SoundManager::FadeTo(AudioSource& source, float volume, float seconds) {
   currentTween = Animate(*this).Field(source, source.volume, volume, seconds, Ease::Linear);
 }
+
+REGISTER_COMPONENT(SoundManager);

@@ -204,3 +204,5 @@ void SoundManagerBase::SetMuteOrComplain(int channel, bool mute) {
 }
 
 }  // namespace RUverevave::Sound
+
+REGISTER_COMPONENT(RUverevave::Sound::SoundManagerBase);

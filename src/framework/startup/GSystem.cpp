@@ -88,3 +88,5 @@ void GSystem::PrepareForAbsence() const {
   SaveAll();
   if (auto* notifications = NotificationManager::instance()) notifications->SetSchedulePushOpenGame();
 }
+
+REGISTER_COMPONENT(GSystem);

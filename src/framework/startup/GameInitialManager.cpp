@@ -124,3 +124,5 @@ void GameInitialManager::ShowLog(std::string_view log) const {
 void GameInitialManager::ShowGM(bool isShow) const {
   if (gmCommand) gmCommand->SetActive(isShow);
 }
+
+REGISTER_COMPONENT(GameInitialManager);

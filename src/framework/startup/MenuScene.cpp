@@ -40,3 +40,5 @@ void MenuScene::ApplyQuality(bool aggressiveOptimize) {
   if (aggressiveOptimize) Audio::Current().SetBufferFrames(kWeakDeviceBufferFrames);
   Engine::Current().targetFrameRate = aggressiveOptimize ? kWeakDeviceFrameRate : kFrameRate;
 }
+
+REGISTER_COMPONENT(MenuScene);

@@ -41,3 +41,5 @@ Routine CheckScreenAPI::RoutineCheckScreenReference(int maxWidth, int defautHeig
   co_await EndOfFrame();
   Device::Current().screenSize = {maxWidth, height};
 }
+
+REGISTER_COMPONENT(CheckScreenAPI);

@@ -37,3 +37,5 @@ void DoOnMainThread::OnDestroy() {
 }
 
 }  // namespace Quendral::Utils
+
+REGISTER_COMPONENT(Quendral::Utils::DoOnMainThread);

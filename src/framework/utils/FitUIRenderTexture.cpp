@@ -18,3 +18,5 @@ void FitUIRenderTexture::ConnectFreshTexture() const {
   if (imageToDisplay) imageToDisplay->sprite = Sprite::FromTexture(texture);
   if (renderCamera) renderCamera->targetTexture = texture;
 }
+
+REGISTER_COMPONENT(FitUIRenderTexture);

@@ -71,3 +71,5 @@ void MessageBus::OnFrame() {
 }
 
 }  // namespace Quendral::Utils
+
+REGISTER_COMPONENT(Quendral::Utils::MessageBus);

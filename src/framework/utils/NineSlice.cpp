@@ -41,3 +41,5 @@ void NineSlice::SetScale(Vec3 scale) {
 }
 
 }  // namespace RUverevave::Utilities
+
+REGISTER_COMPONENT(RUverevave::Utilities::NineSlice);

@@ -84,3 +84,5 @@ void TweenAlpha2::SetAlpha(Drawable& renderer, float alpha) {
   Material& material = renderer.OwnMaterial();
   material.SetColor(Material::kColor, material.GetColor().WithAlpha(alpha));
 }
+
+REGISTER_COMPONENT(TweenAlpha2);

@@ -26,3 +26,5 @@ Routine NoteGeneratorBase::Analyze(std::shared_ptr<AudioClip> clip) {
   Log::Error("onSetTrack: {}", onsets.size());
   if (report) report(clip, onsets);
 }
+
+REGISTER_COMPONENT(NoteGeneratorBase);

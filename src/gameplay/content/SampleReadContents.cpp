@@ -51,3 +51,5 @@ void SampleReadContents::LoadContent(const Bytes& data) {
 SampleReadContents::Bytes SampleReadContents::LoadFile(const std::string& filePath) {
   return Quendral::Utils::FileUtilities::LoadFile(filePath, /*isAbsolutePath=*/true);
 }
+
+REGISTER_COMPONENT(SampleReadContents);

@@ -71,3 +71,5 @@ void LevelGenerator::AutoLoadData() {
     Log::Info("{}, {}", levelAssets.back().ID, levelAssets.back().name);
   }
 }
+
+REGISTER_COMPONENT(LevelGenerator);

@@ -111,3 +111,5 @@ void LevelManager::BackToHome() {
   GSystem::instance()->SaveDinoUserData();
   onBackToHome.Raise();
 }
+
+REGISTER_COMPONENT(LevelManager);

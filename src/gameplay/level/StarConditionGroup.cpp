@@ -15,3 +15,5 @@ void StarConditionGroup::UpdateUI() {
   conditionText->color = data.IsCompleted ? colors::kWhite : kGrey;
   starImageObject->SetActive(data.IsCompleted);
 }
+
+REGISTER_COMPONENT(StarConditionGroup);

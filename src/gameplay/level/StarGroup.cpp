@@ -34,3 +34,5 @@ Routine StarGroup::PlayAnimCoinExplore(int starNum) {
   co_await NextFrame();
   for (int i = 0; i < starNum && i < std::ssize(listStarActive); ++i) coinExplore.at(i)->PlayEffectCoin();
 }
+
+REGISTER_COMPONENT(StarGroup);

@@ -71,3 +71,5 @@ Routine AutoDetectLatency::Measure() {
   detectCompleted = true;
   Log::Info("Latency: " + ToText(timeLatency));
 }
+
+REGISTER_COMPONENT(AutoDetectLatency);

@@ -66,3 +66,5 @@ void Ball::Flashing() {
 }
 
 float Ball::GetHeight() const { return spriteRenderer->WorldBounds().Size().y; }
+
+REGISTER_COMPONENT(Ball);

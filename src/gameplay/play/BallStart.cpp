@@ -83,3 +83,5 @@ Routine BallStart::TurnArrow(float angle) {
   co_await Seconds(Timings().BALL_DELAY_TIME_TO_START_ROTATE);
   Animate(*arrowBox).RotateBy({0, 0, angle - kArrowStartAngle}, Timings().BALL_TIME_TO_ROTATE, Ease::OutSine);
 }
+
+REGISTER_COMPONENT(BallStart);

@@ -23,3 +23,7 @@ void AbTestCamPosition::TakePlaceOf(const SceneObject& mark) {
   Object().SetLocalPosition(mark.LocalPosition());
   Object().SetLocalRotation(mark.LocalRotation());
 }
+
+REGISTER_COMPONENT(CamFollow);
+REGISTER_COMPONENT(OpponentCamera);
+REGISTER_COMPONENT(AbTestCamPosition);

@@ -5,3 +5,5 @@
 void CameraShakeControl::Shake_1() {
   if (anim && !anim->IsPlaying(kStartClip)) anim->Play(kShakeClip);
 }
+
+REGISTER_COMPONENT(CameraShakeControl);

@@ -19,3 +19,5 @@ void CamerasController::MoveSplit(float from, float to) {
   };
   DelayedCall(*this, kDelay, [=, this] { Animate(*this).Value(from, to, kSeconds, splitAt); });
 }
+
+REGISTER_COMPONENT(CamerasController);

@@ -90,3 +90,5 @@ void Character::_Reset() {
   Object().SetPosition(startPosition);
   characterAutoMove->_Reset();
 }
+
+REGISTER_COMPONENT(Character);

@@ -121,3 +121,5 @@ void CharacterAutoMove::DrawDebug(Painter& painter) const {
       {.size = kDebugFontSize, .horizontal = HorizontalAlign::Left, .vertical = VerticalAlign::Top});
   block.Draw(painter, Mat4(1), Device::Current().SafeArea(), colors::kWhite);
 }
+
+REGISTER_COMPONENT(CharacterAutoMove);

@@ -8,3 +8,5 @@ void CharacterScoreEffect::PlayScoreEffect(ScoreType grade) {
     if (effect.scoreType == grade) effect.particle->Play();
   }
 }
+
+REGISTER_COMPONENT(CharacterScoreEffect);

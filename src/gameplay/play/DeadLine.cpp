@@ -9,3 +9,5 @@ void DeadLine::OnTriggerEnter(Trigger& other) {
   Log::Info("reach dead line");
   onBallReachDeadLine.Raise(*ball);
 }
+
+REGISTER_COMPONENT(DeadLine);

@@ -32,3 +32,5 @@ void GamePlayConstant::Fields(JsonFields& f) {
   f("ABTEST_DISCOVERY", ABTEST_DISCOVERY);
   f("showTabNew", showTabNew);
 }
+
+REGISTER_COMPONENT(GamePlayConstant);

@@ -224,3 +224,5 @@ void Gameplay::OnHomeButton() {
   Screens().HideGUI(GUIName::GUI_UIMainGameHandler);
   LevelManager::Instance()->BackToHome();
 }
+
+REGISTER_COMPONENT(Gameplay);

@@ -62,3 +62,5 @@ void NeckExpander::PlaySwallowEffect() {
   pose(0);
   Animate(bulge).Value(0, seconds, seconds, pose, Ease::Linear).Destroy();
 }
+
+REGISTER_COMPONENT(NeckExpander);

@@ -28,3 +28,5 @@ void Obstacle::_Reset() {
   mesh->SetActive(true);
   parDestroy->Object().SetActive(false);
 }
+
+REGISTER_COMPONENT(Obstacle);

@@ -148,3 +148,5 @@ std::vector<Ref<Ball>> PlatformController::TakeAllOf(const Character& character)
   std::erase_if(createBallRequests, [&](const auto& request) { return request.character == &character; });
   return TakeBalls([&](const Ball& ball) { return ball.character == &character; });
 }
+
+REGISTER_COMPONENT(PlatformController);

@@ -153,3 +153,5 @@ UIMainGame* Player::uiMainGame() const {
   const GUIManager* screens = GUIManager::instance();
   return screens ? screens->GetGUI<UIMainGame>(GUIName::GUI_UIMainGameHandler) : nullptr;
 }
+
+REGISTER_COMPONENT(Player);

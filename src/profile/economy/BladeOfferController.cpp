@@ -117,3 +117,5 @@ Routine BladeOfferController::DelayHide() {
   co_await Seconds(kHideSeconds);
   _uiBladeOffer->Hide({});
 }
+
+REGISTER_COMPONENT(BladeOfferController);

@@ -26,3 +26,5 @@ void EarningCoinEffect::Show() {
         .Destroy();
   }
 }
+
+REGISTER_COMPONENT(EarningCoinEffect);

@@ -60,3 +60,5 @@ void IAPButton::StopCounting() {
   StopTweens(*this);
   isAnimating = false;
 }
+
+REGISTER_COMPONENT(IAPButton);

@@ -53,3 +53,6 @@ void ShopItemController::CheckEquipped(const Message& message) {
 void ShopItemController::Toggle_OnChanged(bool isOn) {
   if (isOn && data_) shop->OnCellSelected(*data_);
 }
+
+REGISTER_COMPONENT(ShopItemController);
+REGISTER_COMPONENT(ShopAPItemController);

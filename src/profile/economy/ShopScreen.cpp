@@ -219,3 +219,5 @@ void ShopScreen::LogRewardVideoSuccessWrapper() const {
   GameAnalyticEvents::LogRewardedVideoSuccess(IsOverPlay() && song ? song->songName : "song_list",
                                               weaponToggle->IsOn() ? "weapon_unlock" : "char_unlock");
 }
+
+REGISTER_COMPONENT(ShopScreen);

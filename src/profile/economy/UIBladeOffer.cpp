@@ -69,3 +69,6 @@ void UIBladeOffer::OnBackKeyAndroid() {
     Hide({});
   }
 }
+
+REGISTER_COMPONENT(UIBladeOffer);
+REGISTER_COMPONENT(UIBladeOfferHandler);

@@ -126,3 +126,6 @@ void UIDailyReward::onCompleteVideoFailed() {
   Tell("Failed to receive daily reward");
   Hide({});
 }
+
+REGISTER_COMPONENT(UIDailyReward);
+REGISTER_COMPONENT(UIDailyRewardHandler);

@@ -46,3 +46,7 @@ void UIIAP::InitIAPUI() {
 }
 
 void UIIAP::OnClose() { GUIManager::instance()->HideGUI(GUIName::GUI_UIIAPHandler); }
+
+REGISTER_COMPONENT(IAPItemView);
+REGISTER_COMPONENT(UIIAP);
+REGISTER_COMPONENT(UIIAPHandler);

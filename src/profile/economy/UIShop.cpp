@@ -109,3 +109,6 @@ void UIShop::SetSkillDesc() {
 }
 
 SceneObject& UIShop::Controls() const { return *btnEquip->Object().Parent(); }
+
+REGISTER_COMPONENT(UIShop);
+REGISTER_COMPONENT(UIShopHandler);

@@ -28,3 +28,6 @@ void UIShopAP::CheckStatusModeSelection() {
   btnEndless_On->SetActive(!normal);
   btnEndless_Off->SetActive(normal);
 }
+
+REGISTER_COMPONENT(UIShopAP);
+REGISTER_COMPONENT(UIShopAPHandler);

@@ -120,3 +120,5 @@ void FriendItemController::OnAvatarDownloaded(const FBAvatarUrl& downloaded) {
   if (cache.size() > kMostCachedAvatars) cache.pop_front();
   avatar->sprite = downloaded.sprite;
 }
+
+REGISTER_COMPONENT(FriendItemController);

@@ -60,3 +60,5 @@ void LoginBtnControl::FetchProfilePic() {
                    if (picture && ParseServer::IsLoggedIn()) loginImg->sprite = picture;
                  }));
 }
+
+REGISTER_COMPONENT(LoginBtnControl);

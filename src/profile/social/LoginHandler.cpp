@@ -73,3 +73,5 @@ Routine LoginHandler::CheckLoginTimeout(std::shared_ptr<Attempt> attempt) {
   co_await Seconds(kCloudPatienceSeconds);
   attempt->Finish({});
 }
+
+REGISTER_COMPONENT(LoginHandler);

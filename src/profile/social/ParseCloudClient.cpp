@@ -37,3 +37,5 @@ Routine ParseCloudClient::Call(std::string name, std::string json,
 }
 
 }  // namespace ParseVumo
+
+REGISTER_COMPONENT(ParseVumo::ParseCloudClient);

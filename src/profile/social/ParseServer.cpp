@@ -116,3 +116,5 @@ void ParseServer::GetSongFriendRanking(std::int64_t songID, int score, std::vect
                                        ProfileHandler::RankCallback callback) {
   profileHandler->GetEachSongFriendRankingWrapper(songID, score, std::move(friendIDs), std::move(callback));
 }
+
+REGISTER_COMPONENT(ParseServer);

@@ -73,3 +73,5 @@ void ProfileHandler::QueryRanking(const char* function, const SongID& query, con
         if (callback) callback(result);
       });
 }
+
+REGISTER_COMPONENT(ProfileHandler);

@@ -18,3 +18,5 @@ SceneObject* RankUI::OnGetItemByIndex(ListView& list, int index) {
   cell.Get<FriendItemController>()->SetData(rankLists[index], index);
   return &cell;
 }
+
+REGISTER_COMPONENT(RankUI);

@@ -130,3 +130,5 @@ void SocialNetworkManager::ReadFriends(const Answer& answer) {
   if (!query) return Log::Error("{}", query.Error());
   for (const FBFriend& each : query->data) Friends->push_back(each.id);
 }
+
+REGISTER_COMPONENT(SocialNetworkManager);

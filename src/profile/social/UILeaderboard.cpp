@@ -165,3 +165,7 @@ void UILeaderboard::LogSelection(Tab tab) {
 }
 
 int UILeaderboard::PlayerScore() const { return GSystem::instance()->userData->GetScoreFromSong(songID); }
+
+REGISTER_COMPONENT(UILeaderboard);
+REGISTER_COMPONENT(LeaderboardHandler);
+REGISTER_COMPONENT(UILeaderboardHandler);

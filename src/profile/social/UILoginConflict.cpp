@@ -98,3 +98,6 @@ void UILoginConflict::ShowGUI(bool succeeded) {
   Hide({});
   UIDialogPopup::Tell(succeeded ? "Update success" : "Update fails");
 }
+
+REGISTER_COMPONENT(UILoginConflict);
+REGISTER_COMPONENT(UILoginConflictHandler);

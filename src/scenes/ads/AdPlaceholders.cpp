@@ -146,3 +146,6 @@ class Placeholders final : public AdPresenter {
 }  // namespace
 
 void BuildAdPlaceholders(Scene& scene) { scene.AddObject("AdPlaceholders").Add<Placeholders>(); }
+
+REGISTER_COMPONENT(FullScreenPlaceholder);
+REGISTER_COMPONENT(Placeholders);

@@ -121,3 +121,6 @@ void BuildTools(SceneObject& root) {
 }  // namespace
 
 void BuildDeveloperTools() { Instantiate({"DeveloperTools", BuildTools}); }
+
+REGISTER_COMPONENT(ConsoleStarter);
+REGISTER_COMPONENT(EndFollower);

@@ -106,3 +106,5 @@ void DressAsEquipped(SceneObject& figure) {
   cues.AssignTrailRenderer();
   cues.Trail_OFF();
 }
+
+REGISTER_COMPONENT(Grip);

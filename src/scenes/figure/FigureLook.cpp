@@ -60,3 +60,5 @@ void FigureLook::AddBladeEffects(const FigureModel& model) {
   trail.endColor = model.glow.WithAlpha(0);
   trail.layer = kLayer;
 }
+
+REGISTER_COMPONENT(FigureLook);

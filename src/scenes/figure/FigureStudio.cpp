@@ -105,3 +105,6 @@ SceneObject& AddFigurePicture(SceneObject& parent) {
   object.Add<FigurePicture>();
   return object;
 }
+
+REGISTER_COMPONENT(FigurePicture);
+REGISTER_COMPONENT(FigureStudio);

@@ -76,3 +76,5 @@ UiRect& Mascot(SceneObject& parent, int neckPieces, float scale) {
 }
 
 }  // namespace kit
+
+REGISTER_COMPONENT(kit::CurrentPackDresser);

@@ -23,3 +23,5 @@ void PackTint::Paint() {
 void Tint(Graphic& graphic, PackColor role) { graphic.Object().Add<PackTint>(graphic, role); }
 
 }  // namespace kit
+
+REGISTER_COMPONENT(kit::PackTint);

@@ -71,3 +71,5 @@ Label& Align(Label& label, HorizontalAlign side) {
 }
 
 }  // namespace kit
+
+REGISTER_COMPONENT(kit::Ground);

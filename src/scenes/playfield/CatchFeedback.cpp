@@ -88,3 +88,6 @@ void CatchFeedback::ShowRing(ScoreType grade, Vec3 place, int pulses) {
 }
 
 }  // namespace field
+
+REGISTER_COMPONENT(field::Ring);
+REGISTER_COMPONENT(field::CatchFeedback);

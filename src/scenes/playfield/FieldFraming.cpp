@@ -67,3 +67,5 @@ void FieldFraming::ShowLarger(float scale) {
 }
 
 }  // namespace field
+
+REGISTER_COMPONENT(field::FieldFraming);

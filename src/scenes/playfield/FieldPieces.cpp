@@ -154,3 +154,7 @@ void BuildSegment(SceneObject& root) {
 }
 
 }  // namespace field
+
+REGISTER_COMPONENT(field::SegmentSprite);
+REGISTER_COMPONENT(field::SegmentRim);
+REGISTER_COMPONENT(field::CrumbsOfSegment);

@@ -153,3 +153,7 @@ void Ground::DrawScale(Painter& painter, float groundY) {
 }
 
 }  // namespace field
+
+REGISTER_COMPONENT(field::Scenery);
+REGISTER_COMPONENT(field::LaneGuides);
+REGISTER_COMPONENT(field::Ground);

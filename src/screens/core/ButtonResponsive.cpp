@@ -18,3 +18,6 @@ void ButtonResponsive::ReturnToStartScale(SceneObject& target) {
   scaleTween.Stop();
   scaleTween = Animate(target).ScaleTo(originalScale, kSeconds);
 }
+
+REGISTER_COMPONENT(ButtonResponsive);
+REGISTER_COMPONENT(BtnTopControl);

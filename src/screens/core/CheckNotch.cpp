@@ -50,3 +50,6 @@ void CheckNotch2::OnStart() {
   if (topoffset != 0) rect.SetOffsetMax({rect.OffsetMax().x, -topoffset});
   Grow(rect, offsetHeight);
 }
+
+REGISTER_COMPONENT(CheckNotch);
+REGISTER_COMPONENT(CheckNotch2);

@@ -10,3 +10,5 @@ void HeaderHeightDetect::OnFrame() {
   if (SceneObject* ground = catalogHeader->FindChild("Image")) ground->SetActive(pinned);
   btnGoToTop->SetActive(pinned);
 }
+
+REGISTER_COMPONENT(HeaderHeightDetect);

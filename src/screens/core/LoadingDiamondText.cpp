@@ -7,3 +7,5 @@
 void LoadingDiamondText::OnStart() {
   textbox->SetText(Format(LocalizeManager::GetText("Up to", ""), diamondAmount));
 }
+
+REGISTER_COMPONENT(LoadingDiamondText);

@@ -171,3 +171,5 @@ Routine ReviveScreen::C_OnCompleteVideoAds_IOS() {
 void ReviveScreen::LogRewardedVideoSuccess(const std::string& song, const std::string& sourceType) {
   GameAnalyticEvents::LogRewardedVideoSuccess(song, sourceType);
 }
+
+REGISTER_COMPONENT(ReviveScreen);

@@ -37,3 +37,5 @@ Tween SentenceScreen::SlideTo(float x, Ease ease) {
   const auto place = [this](float value) { SetX(*panelText, value); };
   return Animate(*this).Value(panelText->AnchoredPosition().x, x, kSlideSeconds, place, ease);
 }
+
+REGISTER_COMPONENT(SentenceScreen);

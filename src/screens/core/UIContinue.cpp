@@ -14,3 +14,6 @@ void UIContinue::ShowProgress(const GUIParams& parameters) {
     starActive[i]->SetActive(i < kStarThresholds.size() && valuePerfect->Value() > kStarThresholds[i]);
   }
 }
+
+REGISTER_COMPONENT(UIContinue);
+REGISTER_COMPONENT(UIContinueHandler);

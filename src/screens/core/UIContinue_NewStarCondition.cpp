@@ -20,3 +20,6 @@ void UIContinue_NewStarCondition::ShowTimeLeft(float share) {
   countdown->SetText(std::to_string(std::max(0, int(std::ceil(countDownTime)))));
   countdownCircle->fillAmount = share;
 }
+
+REGISTER_COMPONENT(UIContinue_NewStarCondition);
+REGISTER_COMPONENT(UIContinue_NewStarConditionHandler);

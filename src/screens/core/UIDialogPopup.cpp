@@ -14,3 +14,6 @@ bool UIDialogPopup::Show(const GUIParams& parameters) {
   if (!parameters.IsEmpty()) messageText->SetText(parameters.Get<std::string>(0));
   return GUIBase::Show(parameters);
 }
+
+REGISTER_COMPONENT(UIDialogPopup);
+REGISTER_COMPONENT(UIDialogPopupHandler);

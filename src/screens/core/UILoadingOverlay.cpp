@@ -26,3 +26,6 @@ Routine UILoadingOverlay::HideAfter(float seconds) {
   co_await Seconds(seconds);
   Hide({});
 }
+
+REGISTER_COMPONENT(UILoadingOverlay);
+REGISTER_COMPONENT(UILoadingOverlayHandler);

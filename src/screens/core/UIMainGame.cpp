@@ -69,3 +69,6 @@ Routine UIMainGame::ShowSpeedUpDelay(float timeDelay, float speed) {
       });
   banner.Object().SetActive(true);
 }
+
+REGISTER_COMPONENT(UIMainGame);
+REGISTER_COMPONENT(UIMainGameHandler);

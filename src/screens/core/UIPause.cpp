@@ -27,3 +27,6 @@ void UIPause::LogInterstitialEvent() {
       fmt::format("{}{}{}", Names::EVENT_PLAY_SONG, Names::AFFIX_REFERENCE, Names::EVENT_INTERSTITIAL),
       {{"song_name", song ? song->songName : ""}}, ANALYTIC_MODULE::CLOUD);
 }
+
+REGISTER_COMPONENT(UIPause);
+REGISTER_COMPONENT(UIPauseHandler);

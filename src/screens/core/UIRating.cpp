@@ -63,3 +63,6 @@ Routine UIRating::OpenAppStoreLinkAndClosePopup() {
   Profile().numberOfPlayToShowRating = kNever;
   Hide({});
 }
+
+REGISTER_COMPONENT(UIRating);
+REGISTER_COMPONENT(UIRatingHandler);

@@ -78,3 +78,6 @@ void UIResult::OnHomeButton() {
   Hide({});
   if (onHomeButton) onHomeButton();
 }
+
+REGISTER_COMPONENT(UIResult);
+REGISTER_COMPONENT(UIResultHandler);

@@ -134,3 +134,6 @@ void UISettings::OnLogin_Apple_CallBack(int resultCode) {
   go_btnLoginApple->SetActive(!ParseServer::IsSignedIn(resultCode));
   go_LoginedApple->SetActive(ParseServer::IsSignedIn(resultCode));
 }
+
+REGISTER_COMPONENT(UISettings);
+REGISTER_COMPONENT(UISettingsHandler);

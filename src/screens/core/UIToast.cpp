@@ -9,3 +9,6 @@ Routine UIToast::HideSoon() {
   co_await Seconds(1.2);
   Hide({});
 }
+
+REGISTER_COMPONENT(UIToast);
+REGISTER_COMPONENT(UIToastHandler);

@@ -41,3 +41,6 @@ void UITouchToContinue::TouchToContinue() {
   if (onTouchToContinue) onTouchToContinue();
   Hide({});
 }
+
+REGISTER_COMPONENT(UITouchToContinue);
+REGISTER_COMPONENT(UITouchToContinueHandler);

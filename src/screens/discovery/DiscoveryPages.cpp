@@ -68,3 +68,9 @@ void UIDiscoveryGenresScreen::OnEnable() {
 void UIDiscoveryGenresScreen::OnClick_GenreButton(std::string_view genreType) {
   originalDataList = UIDiscovery::Find()->OpenGenre(genreType);
 }
+
+REGISTER_COMPONENT(SongListUI);
+REGISTER_COMPONENT(UIDiscoveryPage);
+REGISTER_COMPONENT(UIDiscoverySongList);
+REGISTER_COMPONENT(UIDiscoveryArtistScreen);
+REGISTER_COMPONENT(UIDiscoveryGenresScreen);

@@ -108,3 +108,11 @@ void UIDiscoveryGenres::OnClick_ItemGenre(std::string_view genreType) {
   originalDataList = UIDiscovery::Find()->OpenGenre(genreType);
   GameAnalyticEvents::LogGenresClick("genres");
 }
+
+REGISTER_COMPONENT(UIDiscoveryPopularSong);
+REGISTER_COMPONENT(UIDiscoveryMadeForYou);
+REGISTER_COMPONENT(UIDiscoveryArtist);
+REGISTER_COMPONENT(UIDiscoveryRecentlyPlayed);
+REGISTER_COMPONENT(UIDiscoveryFavorite);
+REGISTER_COMPONENT(UIDiscoveryGenres);
+REGISTER_COMPONENT(UIDiscoveryPromotionBanner);

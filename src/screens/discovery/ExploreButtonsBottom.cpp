@@ -14,3 +14,5 @@ void ExploreButtonsBottom::SetMode(int mode) {
   GamePlayConstant::Instance()->exploreMode = mode;
   RefreshUI();
 }
+
+REGISTER_COMPONENT(ExploreButtonsBottom);

@@ -37,3 +37,5 @@ Sprite ResourceControl::AvatarOf(std::string_view singer, std::int64_t songID) c
       LoadSprite_Singer("UnknowSinger" + std::to_string(songID % kPlaceholderCount + 1));
   return placeholder ? placeholder : LoadSprite_Singer("UnknowSinger1");
 }
+
+REGISTER_COMPONENT(ResourceControl);

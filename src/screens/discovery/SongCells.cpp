@@ -68,3 +68,7 @@ void UIDiscoveryItemRow::SetFavourite(bool favourite) {
   GSystem::instance()->SaveUserData();
   OnFavouritesChanged().Raise();
 }
+
+REGISTER_COMPONENT(UIDiscoveryItemPopularSong);
+REGISTER_COMPONENT(UIDiscoveryItemMadeForYou);
+REGISTER_COMPONENT(UIDiscoveryItemRow);

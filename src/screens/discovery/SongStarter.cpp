@@ -142,3 +142,5 @@ Routine SongStarter::StartLevelDelay() {
   Scene::Current().Load("MainGame");
   HideMenus();
 }
+
+REGISTER_COMPONENT(SongStarter);

@@ -61,3 +61,6 @@ void UICategory::Filter(bool apply, bool favouritesOnly) {
   favouritesOnly_ = favouritesOnly;
   UpdateSongList();
 }
+
+REGISTER_COMPONENT(UICategory);
+REGISTER_COMPONENT(UICategoryHandler);

@@ -94,3 +94,8 @@ void UIDiscovery::OnBackKeyAndroid() {
     bar->OnClick_Home();
   }
 }
+
+REGISTER_COMPONENT(UIDiscovery);
+REGISTER_COMPONENT(UIExplore);
+REGISTER_COMPONENT(UIDiscoveryHandler);
+REGISTER_COMPONENT(UIExploreHandler);

@@ -34,3 +34,6 @@ void UIDiscoveryArtist3PrefabItem::SetData(const Data3Artist& row) {
     if (artist) cell.SetData(artist, SongStartPlacement::discover);
   }
 }
+
+REGISTER_COMPONENT(UIDiscoveryItemArtist);
+REGISTER_COMPONENT(UIDiscoveryArtist3PrefabItem);

@@ -74,3 +74,6 @@ void UIDiscoveryItemBase::OnUnlockCoinClick() {
 void UIDiscoveryItemBase::OnUnlockAdsClick() {
   SongStarter::Instance()->UnlockWithVideo(songData, placement);
 }
+
+REGISTER_COMPONENT(UIDiscoveryItemBase);
+REGISTER_COMPONENT(UIDiscoveryItemGenre);

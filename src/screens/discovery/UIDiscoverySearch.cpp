@@ -91,3 +91,5 @@ SceneObject* UIDiscoverySearch::OnGetItemByIndex(ListView& list, int index) {
   }
   return &row;
 }
+
+REGISTER_COMPONENT(UIDiscoverySearch);

@@ -34,3 +34,6 @@ void UIDiscoveryShelf::OnClick_SeeAll() {
   UIDiscovery::Find()->OpenSongList(LocalizedTitle(), originalDataList, kind_.placement, kind_.analyticsKey);
   GameAnalyticEvents::LogSeeMoreClick(kind_.analyticsKey);
 }
+
+REGISTER_COMPONENT(UIDiscoverySubBase);
+REGISTER_COMPONENT(UIDiscoveryShelf);

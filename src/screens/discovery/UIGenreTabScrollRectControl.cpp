@@ -21,3 +21,5 @@ void UIGenreTabScrollRectControl::OnFrame() {
     if (touch.phase == TouchPhase::Began) mouseUpEvent = false;
   }
 }
+
+REGISTER_COMPONENT(UIGenreTabScrollRectControl);

@@ -10,3 +10,5 @@ void MainMenuView::OnButton_StartGame() {
     OnButton_Song();
   }
 }
+
+REGISTER_COMPONENT(MainMenuView);

@@ -41,3 +41,5 @@ void MovingTextHelper::PlaceCopies() const {
   text1->Box().SetAnchoredPosition(v2Text1);
   text2->Box().SetAnchoredPosition(v2Text2);
 }
+
+REGISTER_COMPONENT(MovingTextHelper);

@@ -9,3 +9,5 @@ void PackView::OnCreate() {
 }
 
 void PackView::OnThemeChanged(const ThemePack& pack) { m_background->color = pack.m_MainBackground; }
+
+REGISTER_COMPONENT(PackView);

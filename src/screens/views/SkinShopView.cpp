@@ -76,3 +76,5 @@ void SkinShopView::OnButton_Back() {
   if (!Record().IsUnlocked(*m_currentTheme)) Highlight(*m_lastSelectedTheme);
   m_viewManager->SwitchView(ViewName::MainMenu);
 }
+
+REGISTER_COMPONENT(SkinShopView);

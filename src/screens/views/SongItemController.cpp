@@ -83,3 +83,5 @@ Routine SongItemController::ChooseUnlocked() {
   GSystem::instance()->userData->numSessionToOpenSuggestPopup = 0;
   Select();
 }
+
+REGISTER_COMPONENT(SongItemController);

@@ -55,3 +55,5 @@ void SongView::OnButton_Buy() {
   m_uiMainMenu->OnSongItemChosed(level);
   OnButton_Select();
 }
+
+REGISTER_COMPONENT(SongView);

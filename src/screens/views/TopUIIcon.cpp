@@ -109,3 +109,5 @@ Tween TopUIIcon::SlideStripTo(float x) {
     strip->SetAnchoredPosition({now, y});
   });
 }
+
+REGISTER_COMPONENT(TopUIIcon);

@@ -33,3 +33,5 @@ Routine TrailMainMenu::DelaySetActive(Ref<SceneObject> object, bool active, floa
   co_await Seconds(seconds);
   if (object) object->SetActive(active);
 }
+
+REGISTER_COMPONENT(TrailMainMenu);

@@ -89,3 +89,6 @@ void UIMainMenu::OnSongListSelect(int index) {
 }
 
 void UIMainMenu::CheatCoin() { GSystem::instance()->dinoUserData->AddCoin(kCheatCoins); }
+
+REGISTER_COMPONENT(UIMainMenu);
+REGISTER_COMPONENT(UIMainMenuHandler);

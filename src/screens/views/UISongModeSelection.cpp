@@ -51,3 +51,6 @@ void UISongModeSelection::OnModeChosen(GameMode mode) {
   if (onGameModeChosen) onGameModeChosen(mode);
   Hide({});
 }
+
+REGISTER_COMPONENT(UISongModeSelection);
+REGISTER_COMPONENT(UISongModeSelectionHandler);

@@ -83,3 +83,6 @@ void UISongOffer::onCompleteVideoFailed() {
   UIDialogPopup::Tell("Failed to unlock new songs");
   Hide({});
 }
+
+REGISTER_COMPONENT(UISongOffer);
+REGISTER_COMPONENT(UISongOfferHandler);

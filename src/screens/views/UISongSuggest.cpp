@@ -53,3 +53,6 @@ void UISongSuggest::OnClickAccept() {
       std::string(Names::EVENT_PLAY_SONG) + Names::AFFIX_REFERENCE + Names::EVENT_INTERSTITIAL,
       {{Names::KEY_SONG_NAME, song ? song->songName : ""}}, ANALYTIC_MODULE::CLOUD);
 }
+
+REGISTER_COMPONENT(UISongSuggest);
+REGISTER_COMPONENT(UISongSuggestHandler);

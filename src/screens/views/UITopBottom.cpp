@@ -98,3 +98,6 @@ void UITopBottom::OnFrame() {
   if (IsOn(kMenu)) timeLogMainMenu += Time::Delta();
   if (IsOn(kDiscovery)) timeLogDiscovery += Time::Delta();
 }
+
+REGISTER_COMPONENT(UITopBottom);
+REGISTER_COMPONENT(UITopBottomHandler);

@@ -11,3 +11,5 @@ void tm_UIAdsHandler::OnAdsSuccess() {
   GSystem::instance()->dinoUserData->AddCoin(kCoins);
   GSystem::instance()->SaveDinoUserData();
 }
+
+REGISTER_COMPONENT(tm_UIAdsHandler);

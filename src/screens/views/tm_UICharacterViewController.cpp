@@ -32,3 +32,5 @@ CharacterName tm_UICharacterViewController::GetPackName() const {
 void tm_UICharacterViewController::Paint(Color color) {
   m_head->color = m_neck->color = m_body->color = color;
 }
+
+REGISTER_COMPONENT(tm_UICharacterViewController);

@@ -17,3 +17,5 @@ void tm_UICoinViewer::OnCoinChanged(std::int64_t coins) {
   m_coinCounter->SetText(std::to_string(coins));
   m_rootTransform->InvalidateLayout();
 }
+
+REGISTER_COMPONENT(tm_UICoinViewer);

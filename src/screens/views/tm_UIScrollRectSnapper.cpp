@@ -53,3 +53,6 @@ void tm_UIScrollRectSnapper::OnWheel(float notches) {
       std::ranges::find(targets, m_currentSnapTarget) - targets.begin() + (notches > 0 ? -1 : 1);
   if (index >= 0 && index < std::ssize(targets)) SelectTarget(*targets[index]);
 }
+
+REGISTER_COMPONENT(tm_UIScrollRectSnapperTarget);
+REGISTER_COMPONENT(tm_UIScrollRectSnapper);

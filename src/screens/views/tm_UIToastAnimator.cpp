@@ -19,3 +19,5 @@ void tm_UIToastAnimator::Play() {
   motion_.With().FadeTo(*m_background, 0, m_fadeDuration, Ease::InCubic);
   motion_.With().FadeTo(*m_text, 0, m_fadeDuration, Ease::InCubic);
 }
+
+REGISTER_COMPONENT(tm_UIToastAnimator);

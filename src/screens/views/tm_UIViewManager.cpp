@@ -29,3 +29,5 @@ void tm_UIViewManager::SwitchView(ViewName name) {
   views.at(name)->Enter();
   m_CurrentView = name;
 }
+
+REGISTER_COMPONENT(tm_UIViewManager);

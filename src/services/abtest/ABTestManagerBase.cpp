@@ -173,3 +173,6 @@ void ABTestManagerBase::Debug(const std::string& line, LogLevel level) const {
 }
 
 }  // namespace RUverevave::ABTest
+
+REGISTER_COMPONENT(RUverevave::ABTest::ABTestManagerBase);
+REGISTER_COMPONENT(RUverevave::ABTest::ABTestManager);

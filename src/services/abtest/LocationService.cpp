@@ -68,3 +68,5 @@ void LocationService::LookUp(std::function<void(const Answer&)> onWorker) {
               Worker::Run([finish, response] { finish(ReadAnswer(response)); });
             });
 }
+
+REGISTER_COMPONENT(LocationService);

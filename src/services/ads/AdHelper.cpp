@@ -84,3 +84,5 @@ bool AdHelper::IsAdsProviderInitialized(const std::string& name) const {
 }
 
 void AdHelper::Trace(std::string_view what) { Development::Log(fmt::format("Ads - {}", what)); }
+
+REGISTER_COMPONENT(Quendral::Utils::AdHelper);

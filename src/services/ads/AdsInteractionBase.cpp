@@ -67,3 +67,5 @@ void AdsInteractionBase::onCompleteFailed() { Log::Info("Ads reward fail"); }
 void AdsInteractionBase::OnCompleteBannerAds() { Development::Log("[AdsManager ] show banner success"); }
 
 void AdsInteractionBase::OnBannerFail() { Development::Log("[AdsManager ] show banner fail"); }
+
+REGISTER_COMPONENT(AdsInteractionBase);

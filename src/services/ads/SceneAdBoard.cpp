@@ -23,3 +23,5 @@ void SceneAdBoard::ShowBoardRight() {
   animBoardRight->SetTrigger(kShowTrigger);
   textMesh->SetText("ShowBoardRight");
 }
+
+REGISTER_COMPONENT(SceneAdBoard);

@@ -123,3 +123,5 @@ std::string AnalyticService::Dictionary_ToLog(const EventData& eventData) {
   }
   return dump + "}";
 }
+
+REGISTER_COMPONENT(AnalyticService);

@@ -28,3 +28,5 @@ void AttributionService::Init() {
   if (installId.empty()) return;
   if (auto* tracker = UserPropertiesTracker::Instance()) tracker->SetAttributionID(installId);
 }
+
+REGISTER_COMPONENT(AttributionService);

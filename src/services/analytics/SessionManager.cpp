@@ -53,3 +53,5 @@ void SessionManager::CounterTime(int seconds) {
   if (activeDebug) Log::Info("--Log_ThresholdHit {}", milliseconds);
   AnalyticsUtils::Log_ThresholdHit(*session_, milliseconds);
 }
+
+REGISTER_COMPONENT(SessionManager);

@@ -37,3 +37,5 @@ void TimeInAnalyticEvents::LogAdTime(const std::string& eventName) {
   const std::chrono::duration<float> stay = Time::LocalNow() - timeStartAds_;
   if (stay.count() > 0) LogTime(eventName, stay.count());
 }
+
+REGISTER_COMPONENT(TimeInAnalyticEvents);

@@ -115,3 +115,5 @@ double UserPropertiesTracker::Lap(std::optional<UtcTime>& start) {
   const std::chrono::duration<double> lap = now - std::exchange(start, now).value_or(now);
   return std::max(lap.count(), 0.0);  // the date may have been set back
 }
+
+REGISTER_COMPONENT(UserPropertiesTracker);

@@ -127,3 +127,5 @@ bool Helper::IsAdsProviderInitialized(const std::string& name) const {
 }
 
 }  // namespace Quendral::CrossPromotion
+
+REGISTER_COMPONENT(Quendral::CrossPromotion::InHouseCrossPromotionHelper);

@@ -189,3 +189,5 @@ void CloudServicesManager::OnMessageReceived(const CloudMessage& message) {
 void CloudServicesManager::OnTokenReceived(const std::string& /*token*/) {
   Log::Info("A registration token was received");
 }
+
+REGISTER_COMPONENT(CloudServicesManager);

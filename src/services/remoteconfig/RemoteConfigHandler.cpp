@@ -79,3 +79,5 @@ void RemoteConfigHandler::InitDiamondBonus(bool fetchResult) {
 }
 
 void RemoteConfigHandler::PreloadGameOptionFromLocal() { Load(gameOptions, QUALITY_SETTINGS_NAME, false); }
+
+REGISTER_COMPONENT(RemoteConfigHandler);

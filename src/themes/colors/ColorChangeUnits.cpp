@@ -64,3 +64,6 @@ void ColorChangeUnit_ParticleSystemRenderer_Material::SwitchColor() {
     SetRgb(material, TintProperty(material), color1);
   }
 }
+
+REGISTER_COMPONENT(Theme_Color_Unit_1);
+REGISTER_COMPONENT(Theme_Color_Unit_2);

@@ -96,3 +96,7 @@ void SteadyColorController::PaintCommonMaterials(PaletteBrush& brush, const char
   brush.Scaled(obstacle, obstacleProperty, colorObstacle);
   brush.Scaled(glowBall, Material::kTintColor, colorGlowBall);
 }
+
+REGISTER_COMPONENT(ColorController);
+REGISTER_COMPONENT(PulsingColorController);
+REGISTER_COMPONENT(SteadyColorController);

@@ -103,3 +103,9 @@ auto ColorControllerTheme4::ExchangeList() -> std::vector<Twins> {
           {colorlightTableGlow, n_colorlightTableGlow},
           {glowColor, n_glowColor}};
 }
+
+REGISTER_COMPONENT(ColorControllerTheme0);
+REGISTER_COMPONENT(ColorControllerTheme1);
+REGISTER_COMPONENT(ColorControllerTheme2);
+REGISTER_COMPONENT(ColorControllerTheme3);
+REGISTER_COMPONENT(ColorControllerTheme4);

@@ -162,3 +162,9 @@ auto ColorControllerTheme8::ExchangeList() -> std::vector<Twins> {
                        {fogPlaneColor_2_b, n_fogPlaneColor_2_b},
                        {midRayColor, n_midRayColor}});
 }
+
+REGISTER_COMPONENT(LightWallColorController);
+REGISTER_COMPONENT(ColorControllerTheme5);
+REGISTER_COMPONENT(ColorControllerTheme6);
+REGISTER_COMPONENT(ColorControllerTheme7);
+REGISTER_COMPONENT(ColorControllerTheme8);

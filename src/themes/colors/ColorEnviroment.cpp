@@ -44,3 +44,5 @@ void ColorEnviroment::TurnTo(Color color) {
   }
   if (isSet(bool(climax))) climax->startColor = color.WithAlpha(kClimaxAlpha);
 }
+
+REGISTER_COMPONENT(ColorEnviroment);

@@ -18,3 +18,5 @@ void NoFogOnCamera::OnDisable() {
   camera->onBeforeDraw.Disconnect(*this);
   camera->onAfterDraw.Disconnect(*this);
 }
+
+REGISTER_COMPONENT(NoFogOnCamera);

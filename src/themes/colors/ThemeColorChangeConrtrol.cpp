@@ -112,3 +112,5 @@ bool ThemeColorChangeConrtrol::HasFogPair() {
 void ThemeColorChangeConrtrol::ReportOnce(std::string_view name) {
   if (reported_.insert(name).second) Log::Error("{}: the scheme's {} is incomplete", Object().name, name);
 }
+
+REGISTER_COMPONENT(ThemeColorChangeConrtrol);

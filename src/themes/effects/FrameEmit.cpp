@@ -49,3 +49,6 @@ void FrameProp::OnFrame() {
   }
   Object().SetPosition(pos);
 }
+
+REGISTER_COMPONENT(FrameEmit);
+REGISTER_COMPONENT(FrameProp);

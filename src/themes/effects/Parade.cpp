@@ -17,3 +17,5 @@ void Parade::OnFrame() {
     for (const auto& drawable : drawables_[i]) drawable->color.a = alpha;
   }
 }
+
+REGISTER_COMPONENT(Parade);

@@ -25,3 +25,5 @@ SceneObject* PoolVFX::GetObject(std::string_view poolname) {
   if (pool.currentIndex >= std::ssize(pool.objects)) pool.currentIndex = 0;
   return pool.objects[pool.currentIndex++].Get();
 }
+
+REGISTER_COMPONENT(PoolVFX);

@@ -26,3 +26,5 @@ void RandomFlirt::TwitchLater() {
     Twitch(*right);
   });
 }
+
+REGISTER_COMPONENT(RandomFlirt);

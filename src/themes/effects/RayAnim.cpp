@@ -21,3 +21,5 @@ void RayAnim::OnFrame() {
   count = 0;
   if (rd) rd->SetEnabled(Random::Int(0, 2) == 0);
 }
+
+REGISTER_COMPONENT(RayAnim);

@@ -18,3 +18,5 @@ void ScoreEffect::PlayEffect() { mainParticle->Play(); }
 void ScoreEffect::StopEffect() {
   if (mainParticle->IsPlaying()) mainParticle->StopAndClear();
 }
+
+REGISTER_COMPONENT(ScoreEffect);

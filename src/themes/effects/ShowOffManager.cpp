@@ -52,3 +52,5 @@ Refs<SceneObject> ShowOffManager::GroupOf(const std::string& tag) const {
   const auto found = Scene::Current().FindWithTag(tag);
   return {found.begin(), found.end()};
 }
+
+REGISTER_COMPONENT(ShowOffManager);

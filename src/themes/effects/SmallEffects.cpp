@@ -39,3 +39,9 @@ void SelectAllMaterials::CollectMaterials() {
     }
   }
 }
+
+REGISTER_COMPONENT(RandomTurnOn);
+REGISTER_COMPONENT(LightBottomPositionByResolutionRatio);
+REGISTER_COMPONENT(ScrollingMaterial);
+REGISTER_COMPONENT(SelectAllMaterials);
+REGISTER_COMPONENT(RoadLightControl);

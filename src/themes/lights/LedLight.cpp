@@ -130,3 +130,12 @@ Routine LedLight::TurnOnOffLight() {
   co_await Seconds(kFlashSeconds);
   Turn(false);
 }
+
+REGISTER_COMPONENT(LedLight);
+REGISTER_COMPONENT(TopLeftLed);
+REGISTER_COMPONENT(TopRightLed);
+REGISTER_COMPONENT(BottomLeftLight);
+REGISTER_COMPONENT(BottomRightLight);
+REGISTER_COMPONENT(InsideWalk);
+REGISTER_COMPONENT(OutsideWalk);
+REGISTER_COMPONENT(FogColor);

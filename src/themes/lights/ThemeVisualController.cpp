@@ -196,3 +196,5 @@ void ThemeVisualController::HandleOutSideWalkLed(VisualValue value, float durati
 void ThemeVisualController::HandleFogColor(VisualValue value, float duration) {
   HandleSwitchVisualValue(value, fogColors, duration);
 }
+
+REGISTER_COMPONENT(ThemeVisualController);

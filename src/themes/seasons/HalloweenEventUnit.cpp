@@ -5,3 +5,6 @@
 void HalloweenEventUnit::Refresh() {
   Dress(GSystem::instance()->userData->isEnableHalloweenEvent ? sprArrayHalloween : sprArrayNormal);
 }
+
+REGISTER_COMPONENT(HalloweenEventUnit);
+REGISTER_COMPONENT(HalloweenAnimBackground);

@@ -20,3 +20,5 @@ void SeasonalUnit::Dress(const std::vector<Sprite>& sprites) {
     }
   }
 }
+
+REGISTER_COMPONENT(SeasonalUnit);

@@ -27,3 +27,6 @@ void XmasEventUnit::Recolor(Color odd, Color even) {
 }
 
 void XmasAnimBackground::Refresh() { anim->Play(IsChristmas() ? anim_ON : anim_OFF); }
+
+REGISTER_COMPONENT(XmasEventUnit);
+REGISTER_COMPONENT(XmasAnimBackground);

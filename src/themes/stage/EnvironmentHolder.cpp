@@ -66,3 +66,5 @@ void EnvironmentHolder::LoadTheme(ThemeIndex theme) {
 void EnvironmentHolder::OnCreate() {
   while (holder && holder->ChildCount() > 0) holder->Child(0).DestroyNow();
 }
+
+REGISTER_COMPONENT(EnvironmentHolder);

@@ -8,3 +8,6 @@ void SceneConfigEnv::OnStart() {
   if (GamePlayConstant::Instance()->turnOnVisualLed) sceneConfigIndex = kLedConfig;
   EnvironmentHolder::Instance()->SetConfigSceneIndex(sceneConfigIndex);
 }
+
+REGISTER_COMPONENT(SceneConfigEnv);
+REGISTER_COMPONENT(EnviromentTile);

@@ -2,8 +2,11 @@
 #include "engine/device/Host.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiProbe.h"
+#include "framework/gui/GUIManager.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/startup/GSystem.h"
+#include "profile/social/CloudResultCodes.h"
+#include "screens/core/UISettings.h"
 #include "sdk/Sdk.h"
 #include "sdk/device/Vibrator.h"
 #include "support/game/LevelTest.h"
@@ -127,6 +130,15 @@ TEST_F(SettingsTest, ThePhoneSignInShowsOnlyOnAPhoneThatIsNotAndroid) {
     OpenSettings();
     Play("wait 0.3");
     EXPECT_EQ(testing::Value(ui_probe::VisibleButtonNames(), Contains("Log in with this phone")), shown);
+
+    // A sign-in's answer shows one of the two rows again, which Android hides as soon as it starts.
+    UISettings& settings = *GUIManager::instance()->GetGUI<UISettings>(GUIName::GUI_UISettingsHandler);
+    settings.OnLogin_Apple_CallBack(CloudResultCodes::FAILED);
+    Play("wait 0.1");
+    EXPECT_EQ(testing::Value(ui_probe::VisibleButtonNames(), Contains("Log in with this phone")), shown);
+    settings.OnLogin_Apple_CallBack(CloudResultCodes::STATUS_CODE_OK);
+    Play("wait 0.1");
+    EXPECT_EQ(testing::Value(ui_probe::VisibleTexts(), Contains("Login success")), shown);
   }
 }
 

@@ -70,11 +70,14 @@ TEST_F(SearchTest, OpenedArtistsBecomeRecentSearchesAndStartedSongsDoNot) {
 
   GamePlayConstant::Instance()->songStartPlacementCur = SongStartPlacement::discover_artists;
   SearchFor("mirror");
+  const std::string stored = Preferences::GetString(UserData::saveName);
+  ++Profile().numberOfPlayToShowRating;  // only a save would store it
   Play("tap Mirrorball Moon\nuntil player Started 3");
   EXPECT_EQ(GamePlayConstant::Instance()->songStartPlacementCur, SongStartPlacement::songlist);
   EXPECT_THAT(Profile().searchSongRecentlyList, testing::IsEmpty());
-  const auto stored = FromJson<UserData>(Preferences::GetString(UserData::saveName));
-  EXPECT_THAT(stored->recentlySongList, testing::IsEmpty()) << "the start saves nothing";
+  const std::string storedAfter = Preferences::GetString(UserData::saveName);
+  EXPECT_THAT(FromJson<UserData>(storedAfter)->searchSongRecentlyList, testing::IsEmpty());
+  EXPECT_EQ(storedAfter, stored) << "the start saves nothing";
 
   LaunchGame();
   Profile().RecentlySearch_Song(999);

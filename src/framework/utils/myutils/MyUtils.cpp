@@ -76,3 +76,5 @@ void MyUtils::SlowMotion(float timescale, float duration) {
 void MyUtils::SmoothSlowMotion(float /*unused*/, float timescale, float hold, float recovery) {
   StartOnInstance(SlowDown(timescale, hold, recovery));
 }
+
+REGISTER_COMPONENT(MyUtils);

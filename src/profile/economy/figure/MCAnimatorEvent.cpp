@@ -29,3 +29,5 @@ void MCAnimatorEvent::Trail_OFF() {
 void MCAnimatorEvent::SetEmitting(const Ref<TrailRenderer>& trail, bool emitting) const {
   if (playerControl && trail) trail->emitting = emitting;
 }
+
+REGISTER_COMPONENT(MCAnimatorEvent);

@@ -20,3 +20,5 @@ void MCShaderChanger::CheckShader() {
       screens && std::ranges::any_of(kMenus, [&](int menu) { return screens->IsShowed(menu); });
   if (const auto& shader = overMenu ? shader2 : shader1) matGlowSword->shading = *shader;
 }
+
+REGISTER_COMPONENT(MCShaderChanger);

@@ -60,3 +60,5 @@ void MCSkinChanger::ResetHandsTransformToDefault(const std::string& skinName) {
     }
   }
 }
+
+REGISTER_COMPONENT(MCSkinChanger);

@@ -41,3 +41,5 @@ void MCWeaponChanger::SetWeapon_L(const ShopData& item) {
 void MCWeaponChanger::SetWeapon_R(const ShopData& item) {
   Hold(*weaponPlaceholder_R, item, figure_parts::kRightFallback);
 }
+
+REGISTER_COMPONENT(MCWeaponChanger);

@@ -92,3 +92,5 @@ void BuildAnimalView(tm_UIView& page, UIMainMenu& menu, tm_UIViewManager& switch
   parts.close.onClick.Connect(view, &SkinShopView::OnButton_Back);
   AnswerBackKey(menu, page, Bind(view, &SkinShopView::OnButton_Back));
 }
+
+REGISTER_COMPONENT(ShrinkAside);

@@ -69,3 +69,5 @@ void BuildFingerTrail(SceneObject& parent) {
   trail.trailHolder->Add<Ribbon>(*trail.trails);
   trail.trailHolder->SetActive(false);
 }
+
+REGISTER_COMPONENT(Ribbon);

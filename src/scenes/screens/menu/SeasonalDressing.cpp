@@ -43,3 +43,5 @@ void AddSeasonalDressing(SceneObject& area) {
   halloween.sprArrayHalloween = Pictures("art/seasons/bunting", "art/stages/pumpkin");
   halloween.Object().Add<RefreshWhenShown>();
 }
+
+REGISTER_COMPONENT(RefreshWhenShown);

@@ -121,3 +121,6 @@ void BuildTopBar(SceneObject& area) {
   AddLoginButton(*area.FindChild("TopRow"), bar);
   AddHeader(area, *area.FindChild("Logo"), bar);
 }
+
+REGISTER_COMPONENT(StandIn);
+REGISTER_COMPONENT(GenreLink);

@@ -66,3 +66,5 @@ void AddDragHint(SceneObject& parent) {
   instruction.Box().Dock(anchor::kTop, 140, {.left = 40, .top = 110, .right = 40});
   AddSlidingHand(card);
 }
+
+REGISTER_COMPONENT(DragHint);

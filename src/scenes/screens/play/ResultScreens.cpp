@@ -138,3 +138,5 @@ void BuildStarResultScreen(SceneObject& root) {
   view.homeButton = kit::PrimaryButton(card, "Home", "home");
   view.homeButton->onClick.Connect(view, [&view] { view.Hide({}); });
 }
+
+REGISTER_COMPONENT(RunSummary);

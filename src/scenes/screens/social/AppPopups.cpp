@@ -98,3 +98,5 @@ void BuildForceUpdateScreen(SceneObject& root) {
   if (links.playStore.empty()) return;
   kit::PrimaryButton(card, "Update").onClick.Connect(view, &UIForceUpdate::OnClick_ForceUpdate);
 }
+
+REGISTER_COMPONENT(Covers);

@@ -73,3 +73,5 @@ void SignInSheet::Close(const std::optional<std::string>& name) {
   if (sheet_) sheet_->Destroy();
   if (const Answer answer = std::exchange(answer_, {})) answer(name);
 }
+
+REGISTER_COMPONENT(SignInSheet);

@@ -64,3 +64,5 @@ LoginBtnControl& AddAccountButton(SceneObject& header) {
   button.onClick.Connect(control, &LoginBtnControl::OnClick_UserLogin);
   return control;
 }
+
+REGISTER_COMPONENT(HideWithScreen);

@@ -1,0 +1,3 @@
+#include "app/wiring/DailyRewardWatch.h"
+
+REGISTER_COMPONENT(DailyRewardWatch);

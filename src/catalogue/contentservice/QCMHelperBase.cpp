@@ -1,0 +1,3 @@
+#include "catalogue/contentservice/QCMHelperBase.h"
+
+REGISTER_COMPONENT(QCMHelperBase);

@@ -1,0 +1,3 @@
+#include "engine/ui/ClipMask.h"
+
+REGISTER_COMPONENT(ClipMask);

@@ -1,0 +1,3 @@
+#include "engine/ui/Graphic.h"
+
+REGISTER_COMPONENT(Graphic);

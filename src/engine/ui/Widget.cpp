@@ -1,0 +1,3 @@
+#include "engine/ui/Widget.h"
+
+REGISTER_COMPONENT(Widget);

@@ -1,0 +1,3 @@
+#include "engine/ui/WidgetGroup.h"
+
+REGISTER_COMPONENT(WidgetGroup);

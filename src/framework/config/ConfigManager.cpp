@@ -1,0 +1,3 @@
+#include "framework/config/ConfigManager.h"
+
+REGISTER_COMPONENT(ConfigManager);

@@ -1,0 +1,3 @@
+#include "framework/notifications/NotificationManagerBase.h"
+
+REGISTER_COMPONENT(RUverevave::LocalPush::NotificationManagerBase);

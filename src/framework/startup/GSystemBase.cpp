@@ -1,0 +1,3 @@
+#include "framework/startup/GSystemBase.h"
+
+REGISTER_COMPONENT(RUverevave::GSystemBase);

@@ -1,0 +1,4 @@
+#include "framework/utils/DisableOnDevice.h"
+
+REGISTER_COMPONENT(DisableOnAndroid);
+REGISTER_COMPONENT(LowDeviceWillDisableThis);

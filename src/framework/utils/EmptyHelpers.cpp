@@ -1,0 +1,4 @@
+#include "framework/utils/EmptyHelpers.h"
+
+REGISTER_COMPONENT(CodeHelper);
+REGISTER_COMPONENT(EventControl);

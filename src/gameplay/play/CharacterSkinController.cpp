@@ -1,0 +1,3 @@
+#include "gameplay/play/CharacterSkinController.h"
+
+REGISTER_COMPONENT(CharacterSkinController);

@@ -1,0 +1,3 @@
+#include "profile/economy/figure/MCVoice.h"
+
+REGISTER_COMPONENT(MCVoice);

@@ -1,0 +1,3 @@
+#include "screens/core/RatingStarGroup.h"
+
+REGISTER_COMPONENT(RatingStarGroup);

@@ -1,0 +1,4 @@
+#include "screens/core/UINoAds.h"
+
+REGISTER_COMPONENT(UINoAds);
+REGISTER_COMPONENT(UINoAdsHandler);

@@ -1,0 +1,3 @@
+#include "screens/discovery/CoinExplore.h"
+
+REGISTER_COMPONENT(CoinExplore);

@@ -1,0 +1,3 @@
+#include "screens/discovery/SearchControl.h"
+
+REGISTER_COMPONENT(SearchControl);

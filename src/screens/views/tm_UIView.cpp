@@ -1,0 +1,3 @@
+#include "screens/views/tm_UIView.h"
+
+REGISTER_COMPONENT(tm_UIView);

@@ -1,0 +1,3 @@
+#include "sdk/ads/AdPresenter.h"
+
+REGISTER_COMPONENT(AdPresenter);

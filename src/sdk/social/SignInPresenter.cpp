@@ -1,0 +1,3 @@
+#include "sdk/social/SignInPresenter.h"
+
+REGISTER_COMPONENT(SignInPresenter);
