@@ -45,3 +45,5 @@ void SharedTextSize::Fit() {
 }
 
 }  // namespace kit
+
+REGISTER_COMPONENT(kit::SharedTextSize);

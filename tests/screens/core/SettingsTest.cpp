@@ -2,7 +2,7 @@
 #include "engine/device/Host.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiProbe.h"
-#include "framework/gui/GUIManager.h"
+#include "framework/GUI.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/startup/GSystem.h"
 #include "profile/social/CloudResultCodes.h"
