@@ -13,7 +13,9 @@
 #include "framework/utils/Types.h"
 #include "framework/utils/myutils/MyUtils.h"
 #include "gameplay/play/PlayerColliders.h"
+#include "screens/views/UIMainMenu.h"
 #include "support/EngineTest.h"
+#include "themes/lights/LedLight.h"
 
 using testing::ElementsAre;
 
@@ -60,6 +62,12 @@ TEST_F(SmallUtilities, DigitsMovesAndTypeNames) {
   Quendral::Utils::MessageBus::Instance();
   EXPECT_EQ(Types::GetType("Quendral.Utils.MessageBus"), &typeid(Quendral::Utils::MessageBus));
   EXPECT_EQ(Types::GetType("Quendral.Nothing"), nullptr);
+
+  // An alias is known by its own name, and still by that of the type it stands for.
+  EXPECT_EQ(Types::GetType("UIMainMenuHandler"), &typeid(UIMainMenuHandler));
+  EXPECT_EQ(Types::GetType("RUverevave.GUI.HandlerOf<UIMainMenu>"), &typeid(UIMainMenuHandler));
+  EXPECT_EQ(Types::GetType("TopLeftLed"), &typeid(TopLeftLed));
+  EXPECT_EQ(Types::GetType("FogColor"), &typeid(FogColor));
 }
 
 TEST_F(SmallUtilities, SlicingMovesAMeshsHalvesWithoutAddingUpOrCrossingTheSplit) {

@@ -19,6 +19,9 @@ const std::type_info* GetType(std::string_view name) {
   for (const std::type_info* type : ComponentTypes::All()) {
     if (NameOf(*type) == name) return type;
   }
+  for (const ComponentTypes::WrittenName& written : ComponentTypes::Written()) {
+    if (Strings::Replace(written.name, "::", ".") == name) return written.type;
+  }
   for (const auto* type : {&typeid(bool), &typeid(int), &typeid(long), &typeid(float), &typeid(double)}) {
     if (NameOf(*type) == name) return type;
   }
