@@ -40,6 +40,26 @@ TEST_F(StartUp, AnUnreadableRecordIsKeptAsideAndReportedOnce) {
   EXPECT_EQ(log.Count("cannot be read"), 1);
 }
 
+TEST_F(StartUp, EachUnreadableRecordIsKeptUnderAKeyOfItsOwn) {
+  // Quits, which saves the profile, breaks the stored text as a damaged write would, and launches on it.
+  const auto breakProfile = [&](int diamonds) {
+    Profile().SetCurDiamond(diamonds);
+    Restart();
+    std::string text = Preferences::GetString("StorageData");
+    text[text.find('{')] = 'X';
+    Preferences::SetString("StorageData", text);
+    Scene::Current().Build(BuildSystem);
+    EXPECT_EQ(Profile().curDiamond(), UserData().curDiamond()) << "play goes on with a new profile";
+    return text;
+  };
+  const std::string first = breakProfile(567);
+  const std::string second = breakProfile(568);
+  Relaunch();
+  EXPECT_EQ(Preferences::GetString("StorageData.unreadable"), first);
+  EXPECT_EQ(Preferences::GetString("StorageData.unreadable2"), second);
+  EXPECT_EQ(log.Count("cannot be read"), 2);
+}
+
 TEST_F(StartUp, ASecondHolderInAnotherSceneNeitherReplacesNorOverwritesTheRecords) {
   Progress().AddCoin(12);
   GamePlayConstant::Instance()->free_Revive_Use = 3;

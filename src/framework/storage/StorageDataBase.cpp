@@ -18,7 +18,10 @@ std::optional<std::string> StorageDataBase::Fetch(std::string_view name) {
 }
 
 void StorageDataBase::SetAside(std::string_view name, const std::string& text) {
-  const std::string sideKey = fmt::format("{}{}", name, kUnreadableSuffix);
+  // A second incident must not overwrite the first rescued text: numbered as the database's damaged files
+  // are.
+  std::string sideKey = fmt::format("{}{}", name, kUnreadableSuffix);
+  for (int n = 2; Preferences::Has(sideKey); ++n) sideKey = fmt::format("{}{}{}", name, kUnreadableSuffix, n);
   Log::Error("The record {} cannot be read. It is kept as {}, and a new one is begun.", name, sideKey);
   Preferences::Atomically([&] {
     Preferences::SetString(sideKey, text);

@@ -11,7 +11,8 @@ namespace RUverevave::DataStorage {
 class StorageDataBase {
  public:
   static constexpr std::string_view saveName = "StorageData";
-  /// A text that cannot be read moves to its key with this ending, where it can still be rescued.
+  /// A text that cannot be read moves to its key with this ending, where it can still be rescued; a later one
+  /// to the same key with 2, 3, … after it.
   static constexpr std::string_view kUnreadableSuffix = ".unreadable";
 
   template <class T>
