@@ -53,6 +53,27 @@ TEST_F(NoteFileTest, AFileMadeWithOtherToolsGivesItsKnownNotes) {
   }
 }
 
+TEST_F(NoteFileTest, EachDifficultyKeepsTheKeysOfItsBandBothBoundsIncluded) {
+  // Each band's bounds and the keys just outside them, one short note after another.
+  const std::vector<int> keys{59, 60, 64, 65, 71,  72,  76,  77,  83,  84,
+                              88, 89, 95, 96, 102, 103, 119, 120, 124, 125};
+  std::string track;
+  for (const int key : keys) track += Bytes({0, 0x90, key, 9, 1, 0x80, key, 0});
+  const std::string file = NoteFile(MidiFile({track}));
+  const std::pair<Difficulty, std::vector<int>> cases[] = {
+      {Difficulty::SuperEasy, {60, 64}},
+      {Difficulty::Easy, {59, 65, 71, 72, 76, 77, 83, 89, 95, 103, 119, 125}},
+      {Difficulty::Normal, {84, 88}},
+      {Difficulty::Advanced, {96, 102}},
+      {Difficulty::SuperHard, {120, 124}},
+  };
+  for (const auto& [difficulty, expected] : cases) {
+    std::vector<int> read;
+    for (const NoteData& note : Read(file, difficulty)) read.push_back(note.nodeID);
+    EXPECT_EQ(read, expected) << "difficulty " << int(difficulty);
+  }
+}
+
 TEST_F(NoteFileTest, NotesArePairedLastInFirstOutAcrossTracks) {
   const std::string a = Bytes({0, 0xFF, 3, 1, 'a', 0, 0x90, 60, 9, 20, 0x80, 60, 0});
   const std::string b = Bytes({0, 0xFF, 3, 1, 'b', 0, 0x80, 61, 0, 0, 0x91, 60, 9, 40, 60, 0});
