@@ -1,4 +1,7 @@
+#include <numeric>
+
 #include "engine/core/Json.h"
+#include "engine/core/Random.h"
 #include "engine/device/Preferences.h"
 #include "sdk/Sdk.h"
 #include "sdk/cloud/RemoteConfig.h"
@@ -73,6 +76,31 @@ TEST_F(ABTestTest, PlayersAreSharedOutByWeight) {
   });
   const auto about = [](int count) { return AllOf(Gt(count - 30), Lt(count + 30)); };
   EXPECT_THAT(players, ElementsAre(Pair("A", about(40)), Pair("B", about(120)), Pair("none", about(240))));
+}
+
+TEST_F(ABTestTest, EachDrawnNumberLandsInTheWeightWhoseStartItHasReached) {
+  const auto& manager = NewObject().Add<ABTestManager>();
+  // The draw takes one number from the game's random source: a seed that gives a wanted number gives it
+  // again.
+  const struct {
+    std::vector<int> weights;
+    std::map<int, int> indexOfDrawn;
+  } cases[] = {
+      {{70, 10, 20}, {{0, 0}, {69, 0}, {70, 1}, {79, 1}, {80, 2}, {99, 2}}},
+      {{0, 60, 50}, {{0, 1}, {59, 1}, {60, 2}, {109, 2}}},
+  };
+  for (const auto& [weights, indexOfDrawn] : cases) {
+    const int sum = std::accumulate(weights.begin(), weights.end(), 0);
+    std::set<int> seen;
+    for (std::uint64_t seed = 0; seed < 100'000 && seen.size() < indexOfDrawn.size(); ++seed) {
+      Random::Seed(seed);
+      const auto wanted = indexOfDrawn.find(Random::Int(0, sum));
+      if (wanted == indexOfDrawn.end() || !seen.insert(wanted->first).second) continue;
+      Random::Seed(seed);
+      EXPECT_EQ(manager.GetIndexRandom(weights), wanted->second) << "drawn " << wanted->first;
+    }
+    EXPECT_EQ(seen.size(), indexOfDrawn.size());
+  }
 }
 
 TEST_F(ABTestTest, TheCountryFiltersTheList) {
