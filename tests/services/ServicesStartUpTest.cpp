@@ -109,6 +109,16 @@ TEST_F(ServicesStartUpTest, FetchedValuesLieOverTheDefaultsAndBadRecordsKeepTheS
   EXPECT_THAT(fetches, ElementsAre(true, true, true));
 }
 
+TEST_F(ServicesStartUpTest, AFetchReloadsEachOfTheThreeRecords) {
+  LaunchWithDocument(R"({"androidConfig": {"bladeOfferCount": 9}, "gameOptions": {"high": {"target_dpi": 2}},
+                         "DiamondBonus": {"easy": {"three_star": 77}, "hard": {"full_combo": 88}}})");
+  const auto& handler = *RemoteConfigHandler::Instance();
+  EXPECT_EQ(BladeOffers(), 9);
+  EXPECT_EQ(handler.gameOptions.high.target_dpi, 2);
+  EXPECT_EQ(handler.GetDiamondBonus().three_star, 77);
+  EXPECT_EQ(handler.diamondBonus.hard.full_combo, 88);
+}
+
 TEST_F(ServicesStartUpTest, TheAdPacingIsReadAtEachFetchUpToABadValue) {
   const auto pacing = [] {
     const AdHelper& ads = *AdHelper::Instance();
