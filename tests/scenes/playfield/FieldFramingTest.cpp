@@ -1,4 +1,5 @@
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Label.h"
 #include "gameplay/play/CharacterSkinController.h"
@@ -87,6 +88,36 @@ TEST_F(FieldFramingTest, InPlayTheScaleEndsBelowTheLivesAndSpeedPanelOnEveryScre
     const Camera& camera = *ThePlayer().gameCamera;
     EXPECT_NEAR(camera.WorldToScreen({0, field::ScaleCeiling(camera, 0), 0}).y, panel.ScreenBounds().min.y,
                 1);
+  }
+}
+
+TEST_F(FieldFramingTest, TheScaleIsDrawnUpToTheLivesAndSpeedPanelAndNoFurther) {
+  // The scale alone: what the screen shows with the ground less what it shows without.
+  constexpr int kStrip = 20;
+  for (const glm::ivec2 size : {glm::ivec2{720, 1280}, {1080, 2340}}) {
+    SCOPED_TRACE(size.y);
+    options.device.screenSize = size;
+    LaunchGame();
+    StartChart({{30}});
+    Wait(1);
+    field::Ground& ground = *Scene::Current().FindFirst<field::Ground>();
+    const Picture with = *Renderer::Current().Screenshot();
+    ground.SetEnabled(false);
+    const Picture without = *Renderer::Current().Screenshot();
+    ground.SetEnabled(true);
+
+    const auto panel =
+        RectOf(*Scene::Current().FindFirst<UIMainGame>()->speedText).ParentRect()->ScreenBounds();
+    int below = 0, above = 0;
+    for (int y = 0; y < size.y; ++y) {
+      for (int x = 0; x < kStrip; ++x) {
+        const Color a = with.At(x, y), b = without.At(x, y);
+        if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 0.05f) continue;
+        ++(float(y) < panel.min.y ? below : above);
+      }
+    }
+    EXPECT_GT(below, 0) << "the marks are drawn at all";
+    EXPECT_EQ(above, 0);
   }
 }
 
