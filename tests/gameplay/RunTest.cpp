@@ -19,8 +19,12 @@ class RunTest : public LevelTest {
  protected:
   static DinoUserData& Progress() { return *GSystem::instance()->dinoUserData; }
   static AudioSource& Music() { return *SoundManager::instance()->GetAudioSource(0); }
+  /// A new record, and a failure, when none is stored: the test goes on to say what is missing.
   static std::unique_ptr<DinoUserData> Stored() {
-    return DinoUserData::LoadData<DinoUserData>(GSystem::kDinoUserDataKey);
+    auto stored = DinoUserData::LoadData<DinoUserData>(GSystem::kDinoUserDataKey);
+    if (stored) return stored;
+    ADD_FAILURE() << "No progress is stored";
+    return std::make_unique<DinoUserData>();
   }
   static std::vector<float> TimesInPlay() {
     std::vector<float> times;
