@@ -15,6 +15,13 @@ include_directories(${PROJECT_SOURCE_DIR}/src)
 add_compile_options(-pthread -Wall -Wextra -Werror -Wno-missing-field-initializers -Wnon-virtual-dtor)
 add_link_options(-pthread -fuse-ld=lld-16)
 
+# A release program leaves out the functions and data that nothing reaches. The registrations stay: each is run
+# before main from its file's initialiser, which the linker always keeps.
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+  add_compile_options(-ffunction-sections -fdata-sections)
+  add_link_options(-Wl,--gc-sections)
+endif()
+
 if(PULSECUTTER_SANITIZE)
   add_compile_options(-fsanitize=${PULSECUTTER_SANITIZE} -fno-sanitize=vptr,function -fno-sanitize-recover=all
                       -fno-omit-frame-pointer -gline-tables-only)
