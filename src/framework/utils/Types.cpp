@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <memory>
 
 #include "engine/core/Strings.h"
 #include "engine/scene/ComponentTypes.h"
