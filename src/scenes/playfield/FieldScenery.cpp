@@ -99,7 +99,8 @@ void Ground::Draw(Painter& painter, Pass) {
   painter.DrawRect({{seen.min.x, top - kEdge}, {seen.max.x, top}}, kWorld, pack.m_Highlight);
 }
 
-// Beside the risen head or, when that is out of sight, beside the neck; as far aside as they are drawn larger.
+// Beside the risen head or, when that is out of sight, beside the neck; as far aside as they are drawn
+// larger.
 Mat4 Ground::HeightReachedAt() const {
   constexpr float kHighestShare = 0.8f, kBesideHead = 1.1f;
   const Rect seen = Seen();
@@ -130,7 +131,8 @@ Rect Ground::HeightReachedArea() {
   if (RiseOf(*character_) == 0) return {};
   SetHeightReached(FeetY());
   const float half = kHeightReachedSize / 2 + kHeightReachedOutline;
-  const Rect box{{-kHeightReachedOutline, -half}, {heightReached_.PreferredWidth() + kHeightReachedOutline, half}};
+  const Rect box{{-kHeightReachedOutline, -half},
+                 {heightReached_.PreferredWidth() + kHeightReachedOutline, half}};
   const Mat4 at = HeightReachedAt();
   return {Vec2(at * Vec4(box.min, 0, 1)), Vec2(at * Vec4(box.max, 0, 1))};
 }
