@@ -69,8 +69,8 @@ void CatchFeedback::OnMiss(const Ball& ball) {
   CameraShakeControl::Instance()->Shake_1();
 }
 
-// Then the animal can only run into its word when it has turned back: the word gives way, so that it never
-// lies on the neck, which may be of its colour.
+// So placed, a word meets the animal only when the animal turns back or runs on past its next note. Then the
+// word gives way: on the neck, which may be of its colour, it could not be read.
 void CatchFeedback::OnLateFrame() {
   if (!wordBesideAnimal_ || word_->color.a == 0) return;
   SceneObject& word = word_->Object();
