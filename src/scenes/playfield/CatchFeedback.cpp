@@ -8,6 +8,7 @@
 #include "gameplay/play/Character.h"
 #include "gameplay/play/CharacterSkinController.h"
 #include "gameplay/play/Gameplay.h"
+#include "gameplay/play/PlatformController.h"
 #include "gameplay/play/Player.h"
 #include "scenes/kit/Style.h"
 #include "scenes/playfield/FieldLayout.h"
@@ -18,6 +19,8 @@ namespace {
 
 /// Words keep this near the middle, and below the catch height, where they hide no falling note.
 constexpr float kWordsHalfWidth = 3.1f, kWordGap = 0.55f, kWordY = -1.55f;
+/// A next note at least this far aside is one that the animal will move to.
+constexpr float kLeastMove = 0.25f;
 
 }  // namespace
 
@@ -43,9 +46,14 @@ void CatchFeedback::OnStart() {
   gameplay_->onMiss.Connect(*this, &CatchFeedback::OnMiss);
 }
 
+// The animal runs on to its next note while the word shows, so the word stands on the other side.
 void CatchFeedback::OnCatch(const Ball& ball, ScoreType grade) {
   const Character& character = *gameplay_->player->mainCharater;
-  ShowWord(grade, character.Object().Position(), 0.35f);
+  const Vec3 place = character.Object().Position();
+  const Ball* next = gameplay_->platform->NextBallOf(character);
+  const float move = next ? next->Object().Position().x - place.x : 0;
+  ShowWord(grade, place, 0.35f, std::abs(move) < kLeastMove ? 0 : move > 0 ? -1 : 1);
+  wordBesideAnimal_ = true;
   ShowRing(grade, {ball.Object().Position().x, 0, 0}, 1);
 
   SceneObject& head = character.skinController->head->Object();
@@ -55,22 +63,39 @@ void CatchFeedback::OnCatch(const Ball& ball, ScoreType grade) {
 }
 
 void CatchFeedback::OnMiss(const Ball& ball) {
-  ShowWord(ScoreType::OhNO, ball.Object().Position(), 0.9f);
+  ShowWord(ScoreType::OhNO, ball.Object().Position(), 0.9f, 0);
+  wordBesideAnimal_ = false;
   ShowRing(ScoreType::OhNO, ball.Object().Position(), 3);
   CameraShakeControl::Instance()->Shake_1();
 }
 
-void CatchFeedback::ShowWord(ScoreType grade, Vec3 place, float seconds) {
+// So placed, a word meets the animal only when the animal turns back or runs on past its next note. Then the
+// word gives way: on the neck, which may be of its colour, it could not be read.
+void CatchFeedback::OnLateFrame() {
+  if (!wordBesideAnimal_ || word_->color.a == 0) return;
+  SceneObject& word = word_->Object();
+  const float halfWidth = word_->LocalBounds().Size().x * word.LocalScale().x / 2;
+  const float nearest =
+      gameplay_->player->mainCharater->Object().Position().x + wordSide_ * (kWordGap + halfWidth);
+  const Vec3 place = word.Position();
+  if (wordSide_ * (place.x - nearest) < 0) word.SetPosition({nearest, place.y, place.z});
+}
+
+void CatchFeedback::ShowWord(ScoreType grade, Vec3 place, float seconds, float preferredSide) {
   const GradeLook& look = kGradeLooks.at(std::size_t(grade));
   WorldText& word = *word_;
   word.SetText(LocalizeManager::GetText(look.word));
   word.color = look.color;
 
-  // Beside what it is about, on the side that has more room.
+  // Beside what it is about, on the side that has more room, or on the preferred one when the word is as
+  // large there.
   const float width = word.LocalBounds().Size().x;
-  const float scale = std::min(1.0f, (kWordsHalfWidth + std::abs(place.x) - kWordGap) / width);
-  const float side = place.x > 0.5f ? -1 : 1;
-  word.Object().SetPosition({place.x + side * (kWordGap + width * scale / 2), kWordY, 0});
+  const auto room = [&](float side) { return kWordsHalfWidth - side * place.x - kWordGap; };
+  wordSide_ = place.x > 0.5f ? -1 : 1;
+  if (preferredSide != 0 && room(preferredSide) >= std::min(width, room(-preferredSide)))
+    wordSide_ = preferredSide;
+  const float scale = std::min(1.0f, room(wordSide_) / width);
+  word.Object().SetPosition({place.x + wordSide_ * (kWordGap + width * scale / 2), kWordY, 0});
   word.Object().SetLocalScale(scale * 0.75f);
   StopTweens(word);
   Animate(word).ScaleTo(scale, 0.12f, Ease::OutBack).Wait(seconds).FadeTo(word, 0, 0.15f);

@@ -20,15 +20,20 @@ class CatchFeedback : public Component {
 
   void OnAttach() override;
   void OnStart() override;
+  void OnLateFrame() override;
 
  private:
   void OnCatch(const Ball& ball, ScoreType grade);
   void OnMiss(const Ball& ball);
-  void ShowWord(ScoreType grade, Vec3 place, float seconds);
+  /// `preferredSide` is -1 for the left, 1 for the right, 0 for none.
+  void ShowWord(ScoreType grade, Vec3 place, float seconds, float preferredSide);
   void ShowRing(ScoreType grade, Vec3 place, int pulses);
 
   Ref<Gameplay> gameplay_;
   Ref<WorldText> word_;
+  /// Of the animal's x, or of the missed note's.
+  float wordSide_ = 1;
+  bool wordBesideAnimal_ = false;
   Ref<Ring> ring_;
 };
 

@@ -1,10 +1,9 @@
 #include "scenes/playfield/FieldFraming.h"
 
 #include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
 #include "gameplay/play/Character.h"
-#include "gameplay/play/CharacterSkinController.h"
 #include "scenes/playfield/FieldLayout.h"
+#include "scenes/playfield/FigureGrowth.h"
 
 namespace field {
 namespace {
@@ -51,19 +50,8 @@ void FieldFraming::OnLateFrame() {
                         HeightToShow(-kBodyToFeet, kGroundShare, risen), 0};
   Object().SetLocalPosition(Lerp(playPlace, risenPlace, rise));
   // In play the head's nod owns its scale.
-  if (rise > 0 || shownScale_ != 1) ShowLarger(Lerp(1.0f, RisenLookScale(risen, inPlay), rise));
-}
-
-// The crown and the feet stay where they are, so the height that the scale reads is the same.
-void FieldFraming::ShowLarger(float scale) {
-  shownScale_ = scale;
-  const CharacterSkinController& parts = *character_->skinController;
-  parts.head->Object().SetLocalScale(scale);
-  parts.head->Object().SetLocalPosition({0, kHeadY * scale, 0});
-  parts.body->Object().SetLocalScale(scale);
-  parts.body->Object().SetLocalPosition({0, kBodyToFeet * (scale - 1), 0});
-  SceneObject& neck = parts.neck->Object();
-  neck.SetLocalScale({scale, 1, 1});
+  FigureGrowth& growth = *character_->charObj->Get<FigureGrowth>();
+  if (rise > 0 || growth.Scale() != 1) growth.ShowLarger(Lerp(1.0f, RisenLookScale(risen, inPlay), rise));
 }
 
 }  // namespace field

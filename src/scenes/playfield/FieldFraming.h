@@ -29,11 +29,8 @@ class FieldFraming : public Component {
   void OnLateFrame() override;
 
  private:
-  void ShowLarger(float scale);
-
   Ref<Camera> camera_;
   Ref<Character> character_;
-  float shownScale_ = 1;
 };
 
 }  // namespace field

@@ -11,6 +11,7 @@
 #include "gameplay/play/NeckExpander.h"
 #include "scenes/kit/Style.h"
 #include "scenes/playfield/FieldLayout.h"
+#include "scenes/playfield/FigureGrowth.h"
 #include "scenes/playfield/GradeLook.h"
 #include "themes/tm_DBTheme.h"
 
@@ -89,6 +90,7 @@ void BuildFigure(Character& character) {
   skin.neck->drawMode = DrawMode::Tiled;
   skin.neckForEffect = addPart("NeckPiece", pack.m_Neck, kSwallow, kNeckTop - kPiece / 2);
   skin.neckForEffect->SetEnabled(false);
+  figure.Add<FigureGrowth>(skin);
 
   auto& neck = figure.Add<NeckExpander>();
   neck.upperNeckGroup = figure.AddChild("Swallows");

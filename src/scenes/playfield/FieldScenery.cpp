@@ -15,6 +15,7 @@
 #include "scenes/kit/Style.h"
 #include "scenes/playfield/FieldFraming.h"
 #include "scenes/playfield/FieldLayout.h"
+#include "scenes/playfield/FigureGrowth.h"
 #include "themes/tm_DBTheme.h"
 
 namespace field {
@@ -26,6 +27,8 @@ constexpr float kShakeRoom = 0.5f;
 constexpr float kMarkUnitsToHalfScreen = 1000;
 /// Marks come and go within the first eighth of the rise.
 constexpr float kFadeSpeed = 8;
+constexpr float kHeightReachedSize = 100, kHeightReachedOutline = 7;
+constexpr Rect kHeightReachedBox{{0, -kHeightReachedSize}, {5 * kHeightReachedSize, kHeightReachedSize}};
 
 Rect Around(Vec2 center, Vec2 size) { return {center - size / 2.0f, center + size / 2.0f}; }
 
@@ -80,38 +83,58 @@ void LaneGuides::Draw(Painter& painter, Pass) {
   }
 }
 
+float Ground::FeetY() const { return character_->GetBodyPos().y - kBodyToFeet; }
+
 void Ground::Draw(Painter& painter, Pass) {
   constexpr float kEdge = 0.16f, kFootSink = 0.08f;
-  const Vec3 feet = character_->GetBodyPos() - Vec3(0, kBodyToFeet, 0);
-  DrawScale(painter, feet.y);
-  DrawHeightReached(painter, feet.y);
+  const float feet = FeetY();
+  DrawScale(painter, feet);
+  DrawHeightReached(painter, feet);
 
   const Rect seen = Seen();
-  const float top = feet.y + kFootSink;
+  const float top = feet + kFootSink;
   if (top < seen.min.y) return;
   const ThemePack& pack = tm_DBTheme::Instance()->GetCurrentTheme();
   painter.DrawRect({seen.min, {seen.max.x, top}}, kWorld, pack.m_Darkened);
   painter.DrawRect({{seen.min.x, top - kEdge}, {seen.max.x, top}}, kWorld, pack.m_Highlight);
 }
 
-// Beside the risen head or, when that is out of sight, beside the neck.
-void Ground::DrawHeightReached(Painter& painter, float groundY) {
-  constexpr float kSize = 100, kHighestShare = 0.8f, kBesideHead = 1.1f;
-  const float rise = RiseOf(*character_);
-  if (rise == 0) return;
+// Beside the risen head or, when that is out of sight, beside the neck; as far aside as they are drawn
+// larger.
+Mat4 Ground::HeightReachedAt() const {
+  constexpr float kHighestShare = 0.8f, kBesideHead = 1.1f;
   const Rect seen = Seen();
   const Vec3 crown = character_->charObj->Position();
-  const Vec3 place{crown.x + kBesideHead,
-                   std::min(crown.y - kPiece, Lerp(seen.min.y, seen.max.y, kHighestShare)), 0};
+  const float larger = character_->charObj->Get<FigureGrowth>()->Scale();
+  return MarkAt({crown.x + kBesideHead * larger,
+                 std::min(crown.y - kPiece, Lerp(seen.min.y, seen.max.y, kHighestShare)), 0});
+}
 
-  heightReached_.SetStyle({.size = kSize,
+void Ground::SetHeightReached(float groundY) {
+  heightReached_.SetStyle({.size = kHeightReachedSize,
                            .horizontal = HorizontalAlign::Left,
                            .wrap = false,
                            .outlineColor = kit::kInk,
-                           .outlineWidth = 7});
-  heightReached_.SetText(fmt::format("{:.0f} m", crown.y - groundY));
-  heightReached_.Draw(painter, MarkAt(place), {{0, -kSize}, {5 * kSize, kSize}},
+                           .outlineWidth = kHeightReachedOutline});
+  heightReached_.SetText(fmt::format("{:.0f} m", character_->charObj->Position().y - groundY));
+}
+
+void Ground::DrawHeightReached(Painter& painter, float groundY) {
+  const float rise = RiseOf(*character_);
+  if (rise == 0) return;
+  SetHeightReached(groundY);
+  heightReached_.Draw(painter, HeightReachedAt(), kHeightReachedBox,
                       kit::kYellow.WithAlpha(Clamp01(kFadeSpeed * rise)));
+}
+
+Rect Ground::HeightReachedArea() {
+  if (RiseOf(*character_) == 0) return {};
+  SetHeightReached(FeetY());
+  const float half = kHeightReachedSize / 2 + kHeightReachedOutline;
+  const Rect box{{-kHeightReachedOutline, -half},
+                 {heightReached_.PreferredWidth() + kHeightReachedOutline, half}};
+  const Mat4 at = HeightReachedAt();
+  return {Vec2(at * Vec4(box.min, 0, 1)), Vec2(at * Vec4(box.max, 0, 1))};
 }
 
 // Marks keep their size on the screen while the camera pulls back.

@@ -47,10 +47,15 @@ class Ground : public Scenery {
  public:
   using Scenery::Scenery;
   void Draw(Painter& painter, Pass pass) override;
+  /// Where the height reached is written, outline and all, in the world; empty while the animal is down.
+  Rect HeightReachedArea();
 
  private:
+  float FeetY() const;
   Mat4 MarkAt(Vec3 place) const;
   void DrawScale(Painter& painter, float groundY);
+  Mat4 HeightReachedAt() const;
+  void SetHeightReached(float groundY);
   void DrawHeightReached(Painter& painter, float groundY);
 
   std::map<std::int64_t, TextBlock> heightLabels_;
