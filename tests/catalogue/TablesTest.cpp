@@ -106,8 +106,9 @@ TEST_F(TablesTest, CatalogueRowsAreReadByColumnAndFoundByTheirFirstId) {
   };
   SongDataCollection songs;
   EXPECT_TRUE(songs.SetDataFromText("h\nh\n" + row(" 12 , abc , A Title ,qcm,,,,2,300,,4,,,,,,,3", 1) +
-                                    row("5,1,First") + row("5,2,Second")));
-  ASSERT_EQ(songs.Count(), 3);
+                                    row("5,1,First") + row("5,2,Second") + row("7,3,Odd,,,,,2,-300")));
+  ASSERT_EQ(songs.Count(), 4);
+  EXPECT_EQ(songs.GetSongDataByID(7)->coinToUnlock, 0) << "a price below nothing would pay the buyer";
   const SongDataData& first = *songs.GetSongFirstSongData();
   EXPECT_EQ(std::tie(first.ID, first.qcmID, first.songName, first.linkMidi),
             std::tuple(12, 0, "A Title", "qcm"));
