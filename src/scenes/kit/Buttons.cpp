@@ -86,7 +86,8 @@ Button& IconButton(SceneObject& parent, std::string name, std::string_view icon,
 }
 
 Button& TileButton(SceneObject& parent, std::string_view id, std::string_view icon, Color color, float size) {
-  constexpr float kCaptionHeight = 52, kCaptionOverhang = 22;
+  // The caption may be wider than the tile, so that a long word need not shrink below its neighbours'.
+  constexpr float kCaptionHeight = 52, kCaptionOverhang = 44;
   Button& button =
       RaisedButton(parent, std::string(id), {size, size + kCaptionHeight + 12}, color, size * 0.3f);
   Image& face = FaceOf(button);
