@@ -15,8 +15,8 @@ void SharedTextSize::Add(Label& label) {
 }
 
 void SharedTextSize::Fit() {
-  // The fonts of ideographs change with the language too, and with them the widths.
-  const std::string* family = &Fonts::IdeographFamily();
+  // The fonts change with the language too, and with them the widths.
+  const void* family = Fonts::CurrentChoice();
   const bool changed = family != fittedFamily_ || std::ranges::any_of(members_, [](const Member& member) {
                          return member.label && (member.label->Text() != member.fittedText ||
                                                  member.label->Box().Size() != member.fittedBox ||

@@ -33,7 +33,7 @@ class SharedTextSize : public Component {
   void Fit();
 
   std::vector<Member> members_;
-  const std::string* fittedFamily_ = nullptr;
+  const void* fittedFamily_ = nullptr;
 };
 
 }  // namespace kit
