@@ -4,7 +4,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/ListView.h"
 #include "framework/config/ConfigManager.h"
-#include "framework/localization/LocalizeManager.h"
 #include "framework/startup/GSystem.h"
 #include "scenes/screens/menu/MenuPieces.h"
 #include "scenes/screens/menu/MenuScreen.h"
@@ -71,15 +70,17 @@ UnlockButton AddUnlock(SceneObject& face, SongItemController& cell) {
   Button& unlock = kit::ValueButton(group, "Unlock", {kit::kMist, "diamond", {210, 84}});
   unlock.onClick.Connect(cell, &SongItemController::OnUnlockCoinClick);
   SceneObject& diamond = *kit::FaceOf(unlock).Object().FindChild("Icon");
-  return {kit::CaptionOf(unlock), diamond, kit::SpareIcon(unlock, "video").Object()};
+  // Alone, as on Discovery's cells: no word for free fits beside it in every language.
+  Image& video = kit::SpareIcon(unlock, "video");
+  video.Box().PlaceCenter(anchor::kCenter, {}, video.Box().Size());
+  return {kit::CaptionOf(unlock), diamond, video.Object()};
 }
 
 void ShowUnlock(const UnlockButton& unlock, const LevelAsset& level) {
   const bool isVideo = level.unlockType == UnlockType::UNLOCK_BY_ADS;
   unlock.diamond.SetActive(!isVideo);
   unlock.video.SetActive(isVideo);
-  unlock.price.SetText(isVideo ? LocalizeManager::GetText("Free", "Free")
-                               : std::to_string(level.coinToUnlock));
+  unlock.price.SetText(isVideo ? "" : std::to_string(level.coinToUnlock));
 }
 
 }  // namespace
