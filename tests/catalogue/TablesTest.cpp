@@ -89,8 +89,9 @@ TEST_F(TablesTest, TheContentToolInstallsOnlyAGoodCatalogue) {
 
 TEST_F(TablesTest, ShopRowsAndQuotedLinesAreRead) {
   ShopCollection shop;
-  EXPECT_TRUE(shop.SetDataFromText("h\nh\n 12 ,1a,2,30,icon,part,1,NotASkill,4\r\n"));
+  EXPECT_TRUE(shop.SetDataFromText("h\nh\n 12 ,1a,2,30,icon,part,1,NotASkill,4\r\n13,1,2,-500,,,0,,0\r\n"));
   EXPECT_EQ(shop.GetShopItemData(12)->SkillNumber, 4);
+  EXPECT_EQ(shop.GetShopItemData(13)->Amount, 0);
   EXPECT_EQ(shop[0]->Order, 0);
   EXPECT_FALSE(shop.SetDataFromText("h\nh\n\r\n"));
 
