@@ -1,5 +1,7 @@
 #include "themes/ThemePack.h"
 
+#include <algorithm>
+
 #include "engine/core/Json.h"
 
 namespace {
@@ -18,6 +20,7 @@ void ThemePack::Fields(JsonFields& f) {
   f("m_ShopOffset", m_ShopOffset);
   f("m_UnlockType", m_UnlockType);
   f("m_CoinToUnlock", m_CoinToUnlock);
+  m_CoinToUnlock = std::max(m_CoinToUnlock, 0);  // whatever a laid-over list says
   ReadSprite(f, "m_Head", m_Head);
   ReadSprite(f, "m_Neck", m_Neck);
   ReadSprite(f, "m_Body", m_Body);

@@ -221,7 +221,7 @@ TEST(ShippedSongs, CatalogueListsThePackedLevels) {
   ASSERT_EQ(levels.size(), size_t{kSongCount});
   ASSERT_EQ(songs.size(), levels.size());
 
-  std::map<int, int> songsByDifficulty;
+  std::map<int, int> songsByDifficulty, songsByUnlock;
   for (int i = 0; i < kSongCount; ++i) {
     const json& level = levels[i];
     const Row& song = songs[i];
@@ -231,17 +231,20 @@ TEST(ShippedSongs, CatalogueListsThePackedLevels) {
     EXPECT_EQ(level.at("audio"), song.at("linkMP3"));
     EXPECT_EQ(level.at("textAsset"), song.at("linkConfig"));
 
-    const bool isFree = i < kFreeSongs;
-    EXPECT_EQ(level.at("unlockType"), isFree ? 1 : 2);
-    EXPECT_EQ(level.at("coinToUnlock") == 0, isFree);
-    EXPECT_EQ(song.at("unlockType") == "1", isFree);
+    // The menu's Songs list sells from the level list, Discovery from the catalogue: one price, one way.
+    EXPECT_EQ(level.at("unlockType"), std::stoi(song.at("unlockType")));
+    EXPECT_EQ(level.at("coinToUnlock"), std::stoi(song.at("coinToUnlock")));
+    EXPECT_EQ(song.at("unlockType") == "1", i < kFreeSongs);
     EXPECT_EQ(song.at("unlockType") == "2", song.at("coinToUnlock") != "0");
+    ++songsByUnlock[std::stoi(song.at("unlockType"))];
 
     const int difficulty = DifficultyOf(ReadChart(song.at("linkConfig")));
     EXPECT_EQ(std::stoi(song.at("Difficulty")), difficulty);
     ++songsByDifficulty[difficulty];
   }
   EXPECT_EQ(songsByDifficulty, (std::map<int, int>{{1, 4}, {2, 5}, {3, 3}}));
+  // Free, for diamonds or coins, and for a video.
+  EXPECT_EQ(songsByUnlock, (std::map<int, int>{{1, kFreeSongs}, {2, 5}, {3, 4}}));
 }
 
 TEST(ShippedSongs, EveryGenreOfTheDayHasASongAndEveryBandAPicture) {

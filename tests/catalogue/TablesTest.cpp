@@ -89,8 +89,9 @@ TEST_F(TablesTest, TheContentToolInstallsOnlyAGoodCatalogue) {
 
 TEST_F(TablesTest, ShopRowsAndQuotedLinesAreRead) {
   ShopCollection shop;
-  EXPECT_TRUE(shop.SetDataFromText("h\nh\n 12 ,1a,2,30,icon,part,1,NotASkill,4\r\n"));
+  EXPECT_TRUE(shop.SetDataFromText("h\nh\n 12 ,1a,2,30,icon,part,1,NotASkill,4\r\n13,1,2,-500,,,0,,0\r\n"));
   EXPECT_EQ(shop.GetShopItemData(12)->SkillNumber, 4);
+  EXPECT_EQ(shop.GetShopItemData(13)->Amount, 0);
   EXPECT_EQ(shop[0]->Order, 0);
   EXPECT_FALSE(shop.SetDataFromText("h\nh\n\r\n"));
 
@@ -106,8 +107,9 @@ TEST_F(TablesTest, CatalogueRowsAreReadByColumnAndFoundByTheirFirstId) {
   };
   SongDataCollection songs;
   EXPECT_TRUE(songs.SetDataFromText("h\nh\n" + row(" 12 , abc , A Title ,qcm,,,,2,300,,4,,,,,,,3", 1) +
-                                    row("5,1,First") + row("5,2,Second")));
-  ASSERT_EQ(songs.Count(), 3);
+                                    row("5,1,First") + row("5,2,Second") + row("7,3,Odd,,,,,2,-300")));
+  ASSERT_EQ(songs.Count(), 4);
+  EXPECT_EQ(songs.GetSongDataByID(7)->coinToUnlock, 0) << "a price below nothing would pay the buyer";
   const SongDataData& first = *songs.GetSongFirstSongData();
   EXPECT_EQ(std::tie(first.ID, first.qcmID, first.songName, first.linkMidi),
             std::tuple(12, 0, "A Title", "qcm"));

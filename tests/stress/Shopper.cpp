@@ -47,16 +47,17 @@ Shopper::Shopper() {
 
 void Shopper::ListSongs() {
   for (const LevelAsset& level : LevelManager::Instance()->GetLevels()) {
-    if (level.unlockType == UnlockType::FREE) continue;
+    // A free song and one for a video have no price.
+    if (level.unlockType != UnlockType::UNLOCK_BY_COIN) continue;
     const SongRecord song = SongQueries::WithId(level.ID);
     Ware& ware = wares_.emplace_back(Ware{.isOwned = [level] { return Progress().IsUnlocked(level); }});
-    if (UnlockType(song->unlockType) != UnlockType::UNLOCK_BY_COIN) {
+    if (wares_.size() % 3 == 1) {
       ware.coins = level.coinToUnlock;
       ware.buy = [level] {
         InMenu<SongView>().HighLight(CellShowing(level));
         InMenu<SongView>().OnButton_Buy();
       };
-    } else if (wares_.size() % 4 == 1) {
+    } else if (wares_.size() % 3 == 2) {
       ware.diamonds = song->coinToUnlock;
       ware.buy = [song] {
         SongStarter::Instance()->UnlockWithDiamonds(song, {});

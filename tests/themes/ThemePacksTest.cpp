@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/core/Json.h"
 #include "support/game/SystemTest.h"
 #include "themes/DinoSkinRandomizer.h"
 #include "themes/tm_DBTheme.h"
@@ -15,6 +16,10 @@ TEST_F(ThemePacks, AllSixteenAnimalsShipWithTheirPictures) {
     EXPECT_TRUE(pack->m_Head && pack->m_Neck && pack->m_Body) << name;
     EXPECT_NE(pack->m_MainBackground, Color()) << name;
   }
+}
+
+TEST_F(ThemePacks, APriceBelowNothingIsReadAsNothing) {
+  EXPECT_EQ(FromJson<ThemePack>(R"({"m_Name": 2, "m_CoinToUnlock": -500})")->m_CoinToUnlock, 0);
 }
 
 TEST_F(ThemePacks, EverySelectionIsAnnouncedButAnUnknownNameChangesNothing) {

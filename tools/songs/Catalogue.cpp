@@ -43,22 +43,25 @@ Json NoteJson(const ChartNote& note, double seconds) {
           {"notes", Json::array()}};
 }
 
+// The level list and the catalogue sell a song alike: the menu and Discovery show one price.
+UnlockType UnlockOf(const Score& score) {
+  if (score.video) return kByVideo;
+  return score.price > 0 ? kByCoin : kFree;
+}
+
+int PriceOf(const Score& score) { return score.video ? 0 : score.price; }
+
 std::string LevelList(const std::vector<Score>& scores) {
   Json levels = Json::array();
   for (const Score& score : scores) {
     levels.push_back({{"ID", score.id},
                       {"name", score.title},
-                      {"unlockType", score.coins == 0 ? kFree : kByCoin},
-                      {"coinToUnlock", score.coins},
+                      {"unlockType", UnlockOf(score)},
+                      {"coinToUnlock", PriceOf(score)},
                       {"audio", MusicPath(score)},
                       {"textAsset", LevelPath(score)}});
   }
   return Json{{"levelAssets", levels}}.dump(2) + "\n";
-}
-
-UnlockType CatalogueUnlock(const Score& score) {
-  if (score.coins == 0) return kFree;
-  return score.diamonds > 0 ? kByCoin : kByVideo;
 }
 
 std::string SongTable(const std::vector<Score>& scores) {
@@ -75,7 +78,7 @@ std::string SongTable(const std::vector<Score>& scores) {
     const Score& score = scores[i];
     const int difficulty = static_cast<int>(score.difficulty);
     table << score.id << ',' << kContentIdBase + score.id << ',' << score.title << ",qcm," << MusicPath(score)
-          << ',' << LevelPath(score) << ",," << CatalogueUnlock(score) << ',' << score.diamonds << ','
+          << ',' << LevelPath(score) << ",," << UnlockOf(score) << ',' << PriceOf(score) << ','
           << scores[(i + 1) % scores.size()].id << ',' << kContentVersion << ',' << difficulty << ','
           << score.band << ",," << score.genre << ',' << score.stage << ',' << score.plainStage << ','
           << difficulty << ",100,,,\n";

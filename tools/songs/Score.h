@@ -76,9 +76,9 @@ struct Score {
   std::string stage;
   std::string plainStage;
   Difficulty difficulty = Difficulty::Easy;
-  int coins = 0;     // 0: free
-  int diamonds = 0;  // 0 for a song that is not free: unlocked by a video
-  int reach = 4;     // the widest jump of the chart, in lanes
+  int price = 0;       // 0: free, unless it is unlocked by a video
+  bool video = false;  // unlocked by a rewarded video
+  int reach = 4;       // the widest jump of the chart, in lanes
   int tempo = 120;
   int beatsPerBar = 4;
   int ticksPerBeat = 4;

@@ -12,9 +12,11 @@ using Words = std::vector<std::string>;
 
 const std::map<std::string, std::string Score::*> kTexts = {
     {"title", &Score::title}, {"band", &Score::band}, {"genre", &Score::genre}};
-const std::map<std::string, int Score::*> kNumbers = {
-    {"tempo", &Score::tempo}, {"beats", &Score::beatsPerBar}, {"ticks", &Score::ticksPerBeat},
-    {"coins", &Score::coins}, {"diamonds", &Score::diamonds}, {"reach", &Score::reach}};
+const std::map<std::string, int Score::*> kNumbers = {{"tempo", &Score::tempo},
+                                                      {"beats", &Score::beatsPerBar},
+                                                      {"ticks", &Score::ticksPerBeat},
+                                                      {"price", &Score::price},
+                                                      {"reach", &Score::reach}};
 const std::map<std::string, Difficulty> kDifficulties = {
     {"easy", Difficulty::Easy}, {"medium", Difficulty::Medium}, {"hard", Difficulty::Hard}};
 const std::map<std::string, double Track::*> kTrackAmounts = {
@@ -121,6 +123,8 @@ void ReadLine(Score& score, const std::string& keyword, const Words& words) {
     score.*kTexts.at(keyword) = Join(words);
   } else if (kNumbers.contains(keyword)) {
     score.*kNumbers.at(keyword) = std::stoi(words.at(0));
+  } else if (keyword == "video") {
+    score.video = true;
   } else if (keyword == "difficulty") {
     score.difficulty = Named(kDifficulties, words.at(0), "difficulty");
   } else if (keyword == "stage") {

@@ -1,11 +1,14 @@
 #include "catalogue/tables/SongDataData.h"
 
+#include <algorithm>
+
 #include "engine/core/Strings.h"
 
 void SongDataData::Columns(TableRow& row) {
   row(ID, qcmID, songName, linkMidi, linkMP3, linkConfig, linkVisualConfig, unlockType, coinToUnlock,
       nextSongID, version, realDifficulty, singer, SFXGroup, genre, themeVisual, themeNoVisual, Difficulty,
       SpeedMC, qcm_id_v3, QCMv3_url, songcardID);
+  coinToUnlock = std::max(coinToUnlock, 0);  // whatever a fetched table says
 }
 
 bool SongDataData::IsOthers() const {

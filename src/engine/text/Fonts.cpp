@@ -1,6 +1,7 @@
 #include "engine/text/Fonts.h"
 
 #include <unicode/uchar.h>
+#include <unicode/uscript.h>
 
 #include <algorithm>
 
@@ -11,6 +12,8 @@
 namespace {
 
 const std::string kMain = "Comfortaa";
+// Comfortaa draws д, и and т in their cursive forms, which upright text must not use.
+const std::string kCyrillic = "Manrope";
 const std::string kDevanagari = "Noto Sans Devanagari";
 const std::string kGeneral = "Noto Sans";
 const std::string kSymbols = "Noto Sans Symbols2";
@@ -22,9 +25,23 @@ const std::string kTraditional = "Noto Sans CJK TC";
 
 constexpr char32_t kEmojiSelector = 0xFE0F;
 
-struct LanguageSetting {
-  const std::string* ideographs = &kSimplified;
+// One for each way of choosing, so that its address tells texts when to choose their fonts again.
+struct Choice {
+  const std::string* main;
+  const std::string* ideographs;
 };
+const Choice kDefault{&kMain, &kSimplified}, kJapaneseChoice{&kMain, &kJapanese},
+    kKoreanChoice{&kMain, &kKorean}, kTraditionalChoice{&kMain, &kTraditional},
+    kRussianChoice{&kCyrillic, &kSimplified};
+
+struct LanguageSetting {
+  const Choice* choice = &kDefault;
+};
+
+bool IsCyrillic(std::u32string_view character) {
+  UErrorCode error = U_ZERO_ERROR;
+  return uscript_getScript(UChar32(character.front()), &error) == USCRIPT_CYRILLIC;
+}
 
 bool NeedsGlyph(char32_t codePoint) {
   return !u_iscntrl(UChar32(codePoint)) &&
@@ -45,19 +62,27 @@ bool IsEmoji(std::u32string_view character) {
 namespace Fonts {
 
 void SetLanguage(std::string_view language) {
-  const std::string*& ideographs = PerRun<LanguageSetting>().ideographs;
-  ideographs = &kSimplified;
-  if (language == "Japanese") ideographs = &kJapanese;
-  if (language == "Korean") ideographs = &kKorean;
-  if (language == "ChineseTraditional") ideographs = &kTraditional;
+  const Choice*& choice = PerRun<LanguageSetting>().choice;
+  choice = &kDefault;
+  if (language == "Japanese") choice = &kJapaneseChoice;
+  if (language == "Korean") choice = &kKoreanChoice;
+  if (language == "ChineseTraditional") choice = &kTraditionalChoice;
+  if (language == "Russian") choice = &kRussianChoice;
 }
 
-const std::string& IdeographFamily() { return *PerRun<LanguageSetting>().ideographs; }
+const std::string& IdeographFamily() { return *PerRun<LanguageSetting>().choice->ideographs; }
+
+const std::string& MainFamily() { return *PerRun<LanguageSetting>().choice->main; }
+
+const void* CurrentChoice() { return PerRun<LanguageSetting>().choice; }
 
 const Font* For(std::u32string_view character, bool bold) {
   FontFiles& files = FontFiles::Shared();
-  const std::string* first = IsEmoji(character) ? &kEmoji : &kMain;
-  for (const std::string* family : {first, &kDevanagari, &kGeneral, &IdeographFamily(), &kSymbols, &kEmoji}) {
+  const std::string* first = IsEmoji(character)      ? &kEmoji
+                             : IsCyrillic(character) ? &kCyrillic
+                                                     : &MainFamily();
+  for (const std::string* family :
+       {first, &kMain, &kDevanagari, &kGeneral, &IdeographFamily(), &kSymbols, &kEmoji}) {
     const Font* font = files.Family(*family, bold);
     if (Covers(font, character)) return font;
   }

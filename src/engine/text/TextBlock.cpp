@@ -18,7 +18,7 @@ struct TextBlock::Cache {
     return layout;
   }
 
-  const std::string* ideographFamily = nullptr;
+  const void* fontChoice = nullptr;  // the fonts were chosen for this
   ShapedText shaped;
   std::optional<Vec2> boxSize;
   TextLayout layout;
@@ -79,9 +79,9 @@ void TextBlock::SetStyle(const TextStyle& style) {
 std::string TextBlock::PlainText() const { return style_.markup ? Markup::Strip(text_) : text_; }
 
 TextBlock::Cache& TextBlock::Cached() const {
-  if (!cache_ || cache_->ideographFamily != &Fonts::IdeographFamily()) {
+  if (!cache_ || cache_->fontChoice != Fonts::CurrentChoice()) {
     const std::vector<TextSpan> spans = style_.markup ? Markup::Parse(text_) : std::vector{TextSpan{text_}};
-    cache_.reset(new Cache{&Fonts::IdeographFamily(), ShapedText::Shape(spans, style_.bold)});
+    cache_.reset(new Cache{Fonts::CurrentChoice(), ShapedText::Shape(spans, style_.bold)});
   }
   return *cache_;
 }

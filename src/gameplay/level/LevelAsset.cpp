@@ -1,5 +1,7 @@
 #include "gameplay/level/LevelAsset.h"
 
+#include <algorithm>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Json.h"
 #include "engine/device/Resources.h"
@@ -14,6 +16,7 @@ void LevelAsset::Fields(JsonFields& f) {
   f("name", name);
   f("unlockType", unlockType);
   f("coinToUnlock", coinToUnlock);
+  coinToUnlock = std::max(coinToUnlock, 0);  // whatever a laid-over list says
   f("textAsset", textAsset.resourcePath);
   std::string audioPath;
   f("audio", audioPath);

@@ -15,7 +15,7 @@ void DinoUserData::SetCoin(int value) {
 void DinoUserData::AddCoin(int amount) { SetCoin(SaturatingAdd(m_coin, amount)); }
 
 bool DinoUserData::SubtractCoin(int amount) {
-  if (m_coin < amount) return false;
+  if (amount < 0 || m_coin < amount) return false;  // a price below nothing would pay the buyer
   SetCoin(ClampToInt(std::int64_t(m_coin) - amount));
   return true;
 }

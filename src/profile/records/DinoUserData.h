@@ -30,7 +30,7 @@ class DinoUserData : public RUverevave::DataStorage::StorageDataBase {
   int coin() const { return m_coin; }
   void SetCoin(int value);
   void AddCoin(int amount);
-  /// False, with nothing changed, when the balance is too low.
+  /// False, with nothing changed, when the balance is too low or the amount below zero.
   bool SubtractCoin(int amount);
 
   int GetSongScore(int songID) const;

@@ -1,6 +1,8 @@
 // The table of blades and character skins.
 #pragma once
 
+#include <algorithm>
+
 #include "framework/config/ConfigBase.h"
 
 enum class ShopUnlockType { Free = 0, Ads = 1, Diamond = 2, DailyReward = 4 };
@@ -10,6 +12,7 @@ struct ShopData {
 
   void Columns(TableRow& row) {
     row(Id, Order, UnlockType, Amount, FileName, DisplayName, Type, Skill, SkillNumber);
+    Amount = std::max<std::int64_t>(Amount, 0);  // a price below nothing would pay the buyer
   }
   bool UnlocksBy(ShopUnlockType way) const { return UnlockType == std::int64_t(way); }
 

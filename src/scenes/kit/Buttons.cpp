@@ -45,12 +45,20 @@ Button& ValueButton(SceneObject& parent, std::string name, const ButtonLook& loo
   const float height = look.size.y;
   Margins margins = Margins::Sides(height * 0.3f, height * 0.06f);
   if (!look.icon.empty()) {
-    Icon(face, look.icon, 0).Box().Place(anchor::kLeft, {height * 0.28f, 0}, Vec2(height * 0.54f));
+    SpareIcon(button, look.icon).Object().SetActive(true);
     margins.left = height * 0.9f;
     if (look.size.x >= height * 4) margins.right = margins.left * 0.7f;
   }
   Value(face, "", std::min(60.0f, height * 0.42f)).Box().Stretch(margins);
   return button;
+}
+
+Image& SpareIcon(const Button& button, std::string_view icon) {
+  const float height = button.Box().Size().y;
+  Image& image = Icon(FaceOf(button).Object(), icon, 0);
+  image.Box().Place(anchor::kLeft, {height * 0.28f, 0}, Vec2(height * 0.54f));
+  image.Object().SetActive(false);
+  return image;
 }
 
 Button& TextButton(SceneObject& parent, std::string_view id, const ButtonLook& look) {
@@ -78,7 +86,8 @@ Button& IconButton(SceneObject& parent, std::string name, std::string_view icon,
 }
 
 Button& TileButton(SceneObject& parent, std::string_view id, std::string_view icon, Color color, float size) {
-  constexpr float kCaptionHeight = 52, kCaptionOverhang = 22;
+  // The caption may be wider than the tile, so that a long word need not shrink below its neighbours'.
+  constexpr float kCaptionHeight = 52, kCaptionOverhang = 44;
   Button& button =
       RaisedButton(parent, std::string(id), {size, size + kCaptionHeight + 12}, color, size * 0.3f);
   Image& face = FaceOf(button);

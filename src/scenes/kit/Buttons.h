@@ -22,6 +22,8 @@ Button& PrimaryButton(SceneObject& parent, std::string_view id, std::string_view
 Button& SecondaryButton(SceneObject& parent, std::string_view id, std::string_view icon = {});
 /// A pill whose caption code writes, such as a price: see CaptionOf.
 Button& ValueButton(SceneObject& parent, std::string name, const ButtonLook& look);
+/// A switched-off icon in the place of a value button's own, to show instead of it.
+Image& SpareIcon(const Button& button, std::string_view icon);
 /// A round button with an icon alone.
 Button& IconButton(SceneObject& parent, std::string name, std::string_view icon, Color color = kMist,
                    float size = kIconButtonSize);

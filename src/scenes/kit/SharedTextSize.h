@@ -1,5 +1,5 @@
 // Labels that stand side by side and should read as a pair, such as the captions of two buttons: each stays
-// on one line, and all take the size at which the longest of them fits its box.
+// on one line, and all that are shown take the size at which the longest of them fits its box.
 #pragma once
 
 #include <string>
@@ -27,12 +27,13 @@ class SharedTextSize : public Component {
     float largest = 0;
     std::string fittedText;
     Vec2 fittedBox{0};
+    bool wasShown = false;
   };
 
   void Fit();
 
   std::vector<Member> members_;
-  const std::string* fittedFamily_ = nullptr;
+  const void* fittedFamily_ = nullptr;
 };
 
 }  // namespace kit

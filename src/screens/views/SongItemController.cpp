@@ -1,5 +1,7 @@
 #include "screens/views/SongItemController.h"
 
+#include <algorithm>
+
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "framework/startup/GSystem.h"
@@ -67,9 +69,15 @@ void SongItemController::OnUnlockCoinClick() {
   GSystem& system = *GSystem::instance();
   UserData& profile = *system.userData;
   if (!system.dinoUserData->IsUnlocked(level)) {
-    if (profile.curDiamond() < level.coinToUnlock)
+    if (level.unlockType == UnlockType::UNLOCK_BY_ADS) {
+      // The view's own Buy asks for the video, for the level that this press highlights.
+      Select();
+      return m_songView->OnButton_Buy();
+    }
+    const int price = std::max(level.coinToUnlock, 0);
+    if (profile.curDiamond() < price)
       return UIDialogPopup::Tell("Not_enough_diamonds", "Not enough diamonds.");
-    profile.SetCurDiamond(profile.curDiamond() - level.coinToUnlock);
+    profile.SetCurDiamond(profile.curDiamond() - price);
     profile.UnlockSong(level.ID);
     system.dinoUserData->Unlock(level);
     system.SaveAll();

@@ -35,7 +35,7 @@ class SongItemController : public Component {
   void Select();
   void Deselect() { ShowSelected(false); }
   void OnPlayClick() const;
-  /// Unlocks the level for as many diamonds as it costs coins.
+  /// Unlocks the level for as many diamonds as it costs coins, or for a video when that is its way.
   void OnUnlockCoinClick();
   void OnThemeChanged(const ThemePack& pack);
 

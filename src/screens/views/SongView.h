@@ -7,6 +7,7 @@
 #include "gameplay/level/LevelAsset.h"
 #include "screens/views/PackView.h"
 #include "screens/views/SelectOrBuy.h"
+#include "services/ads/VideoWait.h"
 
 class AudioSource;
 class SongItemController;
@@ -27,6 +28,8 @@ class SongView : public PackView, public SelectOrBuy {
   void OnButton_Select();
   void OnButton_Back();
   void OnButton_Buy();
+  /// A level that is unlocked by a video is paid for with one, in this view as in Discovery.
+  void UnlockWithVideo(const LevelAsset& level);
   const std::optional<LevelAsset>& GetCurrentSelectedLevelAssets() const {
     return m_currentSelectedLevelAsset;
   }
@@ -35,4 +38,7 @@ class SongView : public PackView, public SelectOrBuy {
   /// The list reuses its cells, so this one may since show another level.
   Ref<SongItemController> m_currentSong;
   std::optional<LevelAsset> m_lastSelectedLevelAsset, m_currentSelectedLevelAsset;
+  VideoWait m_video;
+
+  void OnVideoWatched(int levelID);
 };

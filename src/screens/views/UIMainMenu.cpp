@@ -71,8 +71,12 @@ void UIMainMenu::RevealCurrentLevel() {
 void UIMainMenu::OnSongItemChosed(const LevelAsset& level) {
   const bool unlocked =
       level.unlockType == UnlockType::FREE || GSystem::instance()->dinoUserData->IsUnlocked(level);
-  Offer(unlocked,
-        level.unlockType == UnlockType::UNLOCK_BY_COIN ? std::optional(level.coinToUnlock) : std::nullopt);
+  if (level.unlockType == UnlockType::UNLOCK_BY_ADS) {
+    OfferForVideo(unlocked);
+  } else {
+    Offer(unlocked,
+          level.unlockType == UnlockType::UNLOCK_BY_COIN ? std::optional(level.coinToUnlock) : std::nullopt);
+  }
   sig_OnSongSelected.Raise(level);
 }
 

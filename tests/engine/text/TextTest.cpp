@@ -61,6 +61,21 @@ TEST_F(TextTest, TheLanguageChoosesTheFormOfSharedIdeographs) {
   EXPECT_NE(Shape("直").glyphs.at(0).index, chinese);
 }
 
+TEST_F(TextTest, CyrillicIsDrawnUprightAndRussianInOneFace) {
+  const auto fileOf = [](std::string_view text) { return Shape(text).glyphs.at(0).font->File(); };
+  const std::string rounded = fileOf("a");
+  ASSERT_THAT(rounded, testing::HasSubstr("Comfortaa"));
+  EXPECT_NE(fileOf("д"), rounded) << "the rounded face draws д like a g";
+
+  const TextBlock shown("Pulse 3D", {.size = kSize});
+  const float width = shown.PreferredWidth();
+  Fonts::SetLanguage("Russian");
+  for (const char* text : {"a", "1", "Ж"}) EXPECT_EQ(fileOf(text), fileOf("д")) << text;
+  EXPECT_NE(shown.PreferredWidth(), width) << "a text already shown follows";
+  Fonts::SetLanguage("English");
+  EXPECT_EQ(fileOf("a"), rounded);
+}
+
 TEST_F(TextTest, LinesBreakWhereTheScriptAllows) {
   EXPECT_EQ(LineCount("one two three", Width("one two three")), 1);
   EXPECT_EQ(LineCount("one two three", Width("one two")), 2);

@@ -16,7 +16,7 @@
 
 class MainMenuTest : public GameTest {
  protected:
-  static constexpr int kLanternsId = 4, kLanternsPrice = 150, kAntelopePrice = 200;
+  static constexpr int kLanternsId = 4, kLanternsPrice = 50, kAntelopePrice = 200;
 
   MainMenuTest() { LaunchGame(); }
 

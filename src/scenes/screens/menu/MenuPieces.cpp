@@ -24,6 +24,7 @@ void SelectOrBuyButtons(SceneObject& body, SelectOrBuy& pair, const Tracked& own
   pair.m_buttonBuy = place(buyButton, std::move(buy));
   pair.m_buttonBuy->SetActive(false);
   pair.m_priceText = kit::CaptionOf(buyButton);
+  pair.m_priceIcon = *kit::FaceOf(buyButton).Object().FindChild("Icon");
 }
 
 tm_UIToastAnimator& NotEnoughCoinsToast(SceneObject& body) {

@@ -57,13 +57,30 @@ Label& AddBestScore(SceneObject& face, SongItemController& cell) {
   return best;
 }
 
-Label& AddDiamondUnlock(SceneObject& face, SongItemController& cell) {
+struct UnlockButton {
+  Label& price;
+  SceneObject &diamond, &video;
+};
+
+/// The price in diamonds, or a video for a level that is unlocked by one.
+UnlockButton AddUnlock(SceneObject& face, SongItemController& cell) {
   SceneObject& group = kit::Column(face, 10);
   cell.lockGroup = RectOf(group).Place(anchor::kRight, {-28, 4}, {}).Object();
   kit::Icon(group, "lock", 52);
   Button& unlock = kit::ValueButton(group, "Unlock", {kit::kMist, "diamond", {210, 84}});
   unlock.onClick.Connect(cell, &SongItemController::OnUnlockCoinClick);
-  return kit::CaptionOf(unlock);
+  SceneObject& diamond = *kit::FaceOf(unlock).Object().FindChild("Icon");
+  // Alone, as on Discovery's cells: no word for free fits beside it in every language.
+  Image& video = kit::SpareIcon(unlock, "video");
+  video.Box().PlaceCenter(anchor::kCenter, {}, video.Box().Size());
+  return {kit::CaptionOf(unlock), diamond, video.Object()};
+}
+
+void ShowUnlock(const UnlockButton& unlock, const LevelAsset& level) {
+  const bool isVideo = level.unlockType == UnlockType::UNLOCK_BY_ADS;
+  unlock.diamond.SetActive(!isVideo);
+  unlock.video.SetActive(isVideo);
+  unlock.price.SetText(isVideo ? "" : std::to_string(level.coinToUnlock));
 }
 
 }  // namespace
@@ -85,9 +102,9 @@ void BuildSongCell(SceneObject& root, SongView* view) {
   SceneObject& flames = RectOf(kit::Row(face, 2)).Place(anchor::kBottomLeft, {kTextLeft, 36}, {}).Object();
   for (int i = 0; i < 3; ++i) kit::Icon(flames, "fire", 46);
   Label& best = AddBestScore(face, cell);
-  Label& price = AddDiamondUnlock(face, cell);
+  const UnlockButton unlock = AddUnlock(face, cell);
 
-  cell.onRefreshed.Connect(cell, [&](const LevelAsset& level) {
+  cell.onRefreshed.Connect(cell, [&, unlock](const LevelAsset& level) {
     const auto catalogue = ConfigManager::instance()->GetConfig<SongDataCollection>();
     const auto song = catalogue->GetSongDataByID(level.ID);
     root.name = level.name;
@@ -98,7 +115,7 @@ void BuildSongCell(SceneObject& root, SongView* view) {
           song && i < song->Difficulty ? kit::kYellow : colors::kWhite.WithAlpha(0.25f);
     }
     best.SetText(std::to_string(GSystem::instance()->dinoUserData->GetSongScore(level.ID)));
-    price.SetText(std::to_string(level.coinToUnlock));
+    ShowUnlock(unlock, level);
   });
 }
 
@@ -123,6 +140,7 @@ void BuildSongView(tm_UIView& page, UIMainMenu& menu, tm_UIViewManager& switcher
 
   SelectOrBuyButtons(parts.body, view, view, Bind(view, &SongView::OnButton_Select),
                      Bind(view, &SongView::OnButton_Buy));
+  view.m_videoIcon = kit::SpareIcon(*view.m_buttonBuy->Get<Button>(), "video").Object();
   static_cast<SelectOrBuy&>(menu) = view;
   view.m_notEnoughCoinToast = NotEnoughCoinsToast(parts.body);
 

@@ -67,17 +67,20 @@ void AddWonItem(SceneObject& holder, UIDailyReward& view) {
 }
 
 void AddButtons(SceneObject& card, UIDailyReward& view) {
-  constexpr Vec2 kSize{400, 136};
-  constexpr Vec2 kAside{212, 0};
+  // Double gives part of its width to its icon, so it is the wider, and the pair spans nearly the card: in
+  // the longer languages, each caption keeps nearly the size that it has in English.
+  constexpr float kHeight = 136, kGap = 24, kSpan = 872;
+  constexpr Vec2 kReceiveSize{370, kHeight}, kDoubleSize{kSpan - kGap - kReceiveSize.x, kHeight};
+  constexpr Vec2 kReceiveAside{(kReceiveSize.x - kSpan) / 2, 0}, kDoubleAside{(kSpan - kDoubleSize.x) / 2, 0};
   // The buttons hang from the card's bottom edge, over this.
   kit::Space(card, 112);
-  view.receiveButton = kit::TextButton(card, "Receive", {kit::kGreen, {}, kSize});
-  view.receiveButton->Box().IgnoreLayout().PlaceCenter(anchor::kBottom,
-                                                       UIDailyReward::kLoneButtonPlace - kAside, kSize);
+  view.receiveButton = kit::TextButton(card, "Receive", {kit::kGreen, {}, kReceiveSize});
+  view.receiveButton->Box().IgnoreLayout().PlaceCenter(
+      anchor::kBottom, UIDailyReward::kLoneButtonPlace + kReceiveAside, kReceiveSize);
   view.receiveButton->onClick.Connect(view, &UIDailyReward::OnClick_Receive);
-  view.doubleButton = kit::TextButton(card, "Double", {kit::kPurple, "video", kSize});
-  view.doubleButton->Box().IgnoreLayout().PlaceCenter(anchor::kBottom,
-                                                      UIDailyReward::kLoneButtonPlace + kAside, kSize);
+  view.doubleButton = kit::TextButton(card, "Double", {kit::kPurple, "video", kDoubleSize});
+  view.doubleButton->Box().IgnoreLayout().PlaceCenter(
+      anchor::kBottom, UIDailyReward::kLoneButtonPlace + kDoubleAside, kDoubleSize);
   view.doubleButton->onClick.Connect(view, &UIDailyReward::OnClick_Double);
   // Side by side, a caption that shrinks or wraps alone looks like a lesser choice.
   auto& captions = card.Add<kit::SharedTextSize>();

@@ -98,11 +98,18 @@ ShopParts BuildShop(ShopScreen& view, std::string_view titleId, float footerHeig
 /// A mode has two buttons in one place: one for while it is chosen, one for while it is not.
 void AddMode(SceneObject& footer, UIShopAP& view, std::string_view id, void (UIShopAP::*choose)(),
              Ref<SceneObject>& on, Ref<SceneObject>& off) {
-  constexpr Vec2 kSize{276, 104};
+  // As wide as the sheet allows beside Play, with narrow sides to the captions: "Бесконечный" is long.
+  constexpr Vec2 kSize{300, 104};
+  constexpr float kCaptionSide = 20;
   SceneObject& slot = AddRect(footer, "Mode").SetSize(kSize).Object();
+  // Side by side, a caption that shrinks or wraps alone looks like a lesser choice.
+  auto* captions = footer.Get<kit::SharedTextSize>();
+  if (!captions) captions = &footer.Add<kit::SharedTextSize>();
   const auto add = [&](Color color) -> SceneObject& {
     Button& button = kit::TextButton(slot, id, {color, {}, kSize});
     button.onClick.Connect(view, choose);
+    kit::CaptionOf(button).Box().Stretch(Margins::Sides(kCaptionSide, kSize.y * 0.06f));
+    captions->Add(kit::CaptionOf(button));
     return button.Object();
   };
   on = add(kit::kBlue);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/text/TextBlock.h"
 #include "framework/GUI.h"
 #include "framework/localization/LocalizeDataData.h"
@@ -45,6 +47,41 @@ TEST_F(DailyRewardScreenTest, BothButtonsReadAtOneSizeOnOneLineInEveryLanguage) 
     Play("wait 0.3");
   }
   EXPECT_EQ(kLanguages.front().name, "English");
+}
+
+// On a day whose reward is an item there is no Double, so nothing holds Receive back.
+TEST_F(DailyRewardScreenTest, ALoneReceiveTakesTheSizeOfItsOwnCaption) {
+  LaunchGame();
+  UserData& profile = *GSystem::instance()->userData;
+  const auto showDay = [&](int day) {
+    profile.dailyLoginUnlocked.assign(profile.dailyLoginUnlocked.size(), 0);
+    std::fill_n(profile.dailyLoginUnlocked.begin(), day - 1, 1);
+    profile.dailyLoginLastDays = 0;
+    Play("show 21\nwait 0.3");
+  };
+  const auto hide = [&] {
+    GUIManager::instance()->HideGUI(GUIName::GUI_UIDailyRewardHandler);
+    Play("wait 0.3");
+  };
+  std::optional<float> fullSize;
+  for (const Language& language : kLanguages) {
+    SCOPED_TRACE(language.name);
+    profile.language = std::string(language.name);
+    LocalizeManager::RefeshAllText();
+    // A day of diamonds first, so that the hidden Double holds this language's caption.
+    showDay(1);
+    hide();
+    showDay(3);
+    const auto& view = *GUIManager::instance()->GetGUI<UIDailyReward>(GUIName::GUI_UIDailyRewardHandler);
+    const Label& receive = kit::CaptionOf(*view.receiveButton);
+    ASSERT_FALSE(view.doubleButton->Object().IsActive());
+
+    const float size = ShownSize(receive);
+    if (!fullSize) fullSize = size;
+    EXPECT_TRUE(FitsOneLineAt(receive, size));
+    if (size < *fullSize) EXPECT_FALSE(FitsOneLineAt(receive, size + 1));
+    hide();
+  }
 }
 
 }  // namespace
