@@ -8,12 +8,15 @@
 #include "engine/scene/SceneObject.h"
 #include "scenes/figure/FigureModel.h"
 #include "scenes/figure/Sculptor.h"
+#include "scenes/figure/SweepFade.h"
 
 namespace {
 
 constexpr Vec3 kHaloCentre{0, 0.66f, 0.12f};
 constexpr Vec2 kHaloSize{0.8f, 1.5f};
-constexpr Vec3 kTrailSource{0, 0.78f, 0.05f};
+// The middle and the length of a blade, which leaves the surface that it sweeps.
+constexpr Vec3 kTrailSource{0, 0.7f, 0};
+constexpr float kBladeLength = 0.84f;
 
 }  // namespace
 
@@ -53,9 +56,11 @@ void FigureLook::AddBladeEffects(const FigureModel& model) {
   auto& trail = Object().AddChild("Trail").Add<TrailRenderer>();
   trail.Object().SetLocalPosition(kTrailSource);
   trail.emitting = false;
+  trail.alignment = TrailRenderer::Alignment::Local;
+  trail.sprite = SweepFade();
   trail.lifetime = 0.28f;
-  trail.startWidth = 0.6f;
-  trail.endWidth = 0.08f;
+  trail.startWidth = kBladeLength;
+  trail.endWidth = 0.1f;
   trail.startColor = Lerp(model.glow, colors::kWhite, 0.35f).WithAlpha(0.9f);
   trail.endColor = model.glow.WithAlpha(0);
   trail.layer = kLayer;

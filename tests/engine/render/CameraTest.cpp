@@ -185,4 +185,36 @@ TEST_F(CameraTest, ATrailHasAGapWhereItDidNotEmitAndFadesAway) {
   EXPECT_THAT(ColorAt(75, 47), IsColor(kBlack));
 }
 
+TEST_F(CameraTest, ATrailAlignedWithItsObjectIsTheSurfaceThatItsUpAxisSweeps) {
+  auto& trail = Place<TrailRenderer>({0, 0, 0});
+  trail.alignment = TrailRenderer::Alignment::Local;
+  trail.startWidth = trail.endWidth = 2;
+  trail.endColor = kWhite;
+  trail.lifetime = 10;
+  // Moved across the view: upright, it fills the band between its edges; with its axis along the line of
+  // sight, it is seen edge on and covers nothing.
+  for (const float tilt : {0, 90}) {
+    SCOPED_TRACE(tilt);
+    trail.Clear();
+    trail.Object().SetLocalAngles({tilt, 0, 0});
+    for (int x = -3; x <= 3; ++x) {
+      trail.Object().SetPosition({x, 0, 0});
+      Frames();
+    }
+    EXPECT_THAT(ColorAt(40, 58), IsColor(tilt == 0 ? kWhite : kBlack));
+    EXPECT_THAT(ColorAt(40, 62), IsColor(kBlack));
+  }
+
+  // Turned about its middle, it leaves the fan between where its axis was and where it is.
+  trail.Clear();
+  trail.Object().SetPosition({0, 0, 0});
+  trail.startWidth = trail.endWidth = 4;
+  for (int angle = 0; angle <= 90; angle += 10) {
+    trail.Object().SetLocalAngles({0, 0, float(angle)});
+    Frames();
+  }
+  EXPECT_THAT(ColorAt(39, 61), IsColor(kWhite));
+  EXPECT_THAT(ColorAt(61, 61), IsColor(kBlack));
+}
+
 }  // namespace
