@@ -75,6 +75,48 @@ TEST_F(CatchingTest, EverySegmentStandsWhereItsTimeSaysAtTheEndOfEveryFrame) {
   EXPECT_GT(checked, 500);
 }
 
+TEST_F(CatchingTest, ALongNoteIsMadeAsItComesNearAndEachSegmentStandsAsIfAllWereMadeAtOnce) {
+  StartChart({{0.5, 2, 30}, {40}});
+  const auto check = [] {
+    const auto& balls = Spawner().ballList;
+    ASSERT_FALSE(balls.empty());
+    for (std::size_t i = 0; i < balls.size(); ++i) {
+      const Ball& ball = *balls[i];
+      const double ahead = ball.timeAppear + 0.1 * double(ball.spawnOrder.segment) - ThePlayer().playerTime;
+      ASSERT_NEAR(ball.Object().Position().y, ahead * 5, 1e-3) << ball.spawnOrder.segment;
+      if (i > 0) ASSERT_EQ(ball.spawnOrder.segment, balls[i - 1]->spawnOrder.segment + 1);
+    }
+    // Nothing is missing up to well above the screen.
+    const Ball& top = *balls.back();
+    if (top.spawnOrder.segment < 299) ASSERT_GT(top.Object().Position().y + 0.5f, 3 * 5);
+  };
+  for (int frame = 0; ThePlayer().playerTime < 10; ++frame) {
+    playtest->Frame(frame % 50 == 49 ? 0.5 : 0.004 * (1 + frame % 7));
+    check();
+  }
+  // A pause spares the four oldest, as it would have if they had all been made.
+  Spawner().Pause();
+  Spawner().Resume();
+  check();
+  PlayTo(33);
+  EXPECT_EQ(Loop().CurrentRun().catches, 296);
+  EXPECT_TRUE(Spawner().ballList.empty());
+}
+
+TEST_F(CatchingTest, ManyCatchesInOneFrameSwallowOnce) {
+  std::vector<Note> chart;
+  for (int i = 0; i < 45; ++i) chart.push_back({1 + 0.2 * i});
+  for (int i = 0; i < 20; ++i) chart.push_back({15});
+  chart.push_back({30});
+  StartChart(chart);
+  PlayTo(14.9);
+  const SceneObject& swallows = *Animal().neckExpander->upperNeckGroup;
+  EXPECT_EQ(swallows.ChildCount(), 0u);
+  PlayTo(15.1);
+  EXPECT_EQ(Loop().CurrentRun().catches, 65);
+  EXPECT_EQ(swallows.ChildCount(), 1u);
+}
+
 TEST_F(CatchingTest, TheDragIsRelativeStopsAtTheEdgeAndTurnsTheAnimal) {
   StartChart({{30}});
   const auto x = [] { return Animal().Object().Position().x; };

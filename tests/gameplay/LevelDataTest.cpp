@@ -39,6 +39,10 @@ TEST_F(LevelReading, ALevelThatCannotBePlayedIsRefusedWithoutTheCallback) {
            LevelOf(R"({"name": "dino", "timeAppear": 1, "notes": [{"timeAppear": -1e39}]})"),
            LevelOf(R"({"name": "dino", "timeAppear": -1})"),
            LevelOf(R"({"name": "dino", "timeAppear": 0, "notes": [{"timeAppear": 10001}]})"),
+           // Past a day: after its notes such a level would stay empty for ever.
+           LevelOf(R"({"name": "dino", "timeAppear": 1}, {"name": "dino", "timeAppear": 3.4e38})"),
+           LevelOf(R"({"name": "dino", "timeAppear": 86401})"),
+           LevelOf(R"({"name": "dino", "timeAppear": 86399, "notes": [{"timeAppear": 86400.5}]})"),
        }) {
     EXPECT_FALSE(generator.CreateLevelFromJson(text, [&] { ADD_FAILURE() << text; })) << text;
     EXPECT_TRUE(generator.levelData.noteList.empty());

@@ -10,14 +10,24 @@ namespace {
 
 /// Applies every step whose turn has come, in order, so that a long frame skips none of them.
 void PlayPass(TweenChain& chain, double elapsed) {
-  for (std::size_t i = 0; i < chain.steps.size() && !chain.IsOver(); ++i) {
+  // Forwards, the steps start in their order: the settled ones at the front and those yet to come are
+  // skipped.
+  std::size_t i = chain.backwards ? 0 : chain.firstUnsettled;
+  for (; i < chain.steps.size() && !chain.IsOver(); ++i) {
     TweenChain::Step& step = *chain.steps[chain.backwards ? chain.steps.size() - 1 - i : i];
     const double into = elapsed - (chain.backwards ? chain.length - step.start - step.seconds : step.start);
-    if (step.settled || into < -Time::kTolerance) continue;
+    if (step.settled) continue;
+    if (into < -Time::kTolerance) {
+      if (chain.backwards) continue;
+      break;
+    }
     step.settled = into >= step.seconds - Time::kTolerance;
     const float share = step.settled ? 1 : float(into / step.seconds);
     if (step.apply) step.apply(Evaluate(step.ease, chain.backwards ? 1 - share : share));
   }
+  if (chain.backwards) return;
+  while (chain.firstUnsettled < chain.steps.size() && chain.steps[chain.firstUnsettled]->settled)
+    ++chain.firstUnsettled;
 }
 
 void Advance(TweenChain& chain, double now) {
@@ -27,6 +37,7 @@ void Advance(TweenChain& chain, double now) {
     if (chain.passesLeft != Tween::kForever && --chain.passesLeft <= 0) break;
 
     for (const auto& step : chain.steps) step->settled = false;
+    chain.firstUnsettled = 0;
     chain.passStart += chain.length;
     if (chain.loopMode == LoopMode::Yoyo) chain.backwards = !chain.backwards;
     if (chain.length <= 0) return;  // a loop of no length plays once a frame
@@ -43,12 +54,19 @@ Tween TweenRunner::Start(const Tracked& owner, SceneObject* target, bool realTim
   chain.target = target;
   chain.realTime = realTime;
   chain.passStart = realTime ? Time::RealNow() : Time::Now();
+  chain.ownerEntry = owners_.emplace(&owner, &chain);
   return Tween(chain);
 }
 
 void TweenRunner::StopAll(const Tracked& owner) {
-  for (const auto& chain : chains_) {
-    if (chain->owner == &owner) chain->stopped = true;
+  // An entry may be left by an owner that is gone: its chains are over already, whoever lives there now.
+  // Stopped chains leave the index at once, so that stopping again finds only those made since.
+  auto [entry, last] = owners_.equal_range(&owner);
+  while (entry != last) {
+    TweenChain& chain = *entry->second;
+    if (chain.owner == &owner) chain.stopped = true;
+    chain.ownerEntry = owners_.end();
+    entry = owners_.erase(entry);
   }
 }
 
@@ -68,5 +86,9 @@ void TweenRunner::Step() {
       ReportCurrentException();
     }
   }
-  std::erase_if(chains_, [](const auto& chain) { return chain->IsOver(); });
+  std::erase_if(chains_, [this](const auto& chain) {
+    if (!chain->IsOver()) return false;
+    if (chain->ownerEntry != owners_.end()) owners_.erase(chain->ownerEntry);
+    return true;
+  });
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -24,6 +25,9 @@ class Drawable : public Component {
 
   virtual Bounds LocalBounds() const { return {}; }
   Bounds WorldBounds() const;
+  /// In its own space, a box that all its painting stays within, if it knows one: a camera that sees
+  /// nothing of that box does not draw it.
+  virtual std::optional<Bounds> PaintedBounds() const { return std::nullopt; }
 
   virtual bool DrawsIn(Pass pass) const { return pass == Pass::Blended; }
   virtual void Draw(Painter& painter, Pass pass) = 0;

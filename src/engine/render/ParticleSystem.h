@@ -34,6 +34,12 @@ class ParticleSystem : public Drawable {
     Color color;
   };
 
+ private:
+  // What every frame's step reads comes first, near the object's start.
+  std::vector<Particle> particles_;
+  bool emitting_ = false, held_ = false, startPending_ = false;
+
+ public:
   /// Starts emitting, or goes on after Simulate. Particles that are alive stay.
   void Play(bool withChildren = true);
   /// Ends the emission; particles that are alive live on.
@@ -101,8 +107,6 @@ class ParticleSystem : public Drawable {
   Vec3 PickDirection(Vec3 axis, float degrees);
   Color ColorOf(const Particle& particle) const;
 
-  std::vector<Particle> particles_;
   std::minstd_rand chance_;
   float cycleTime_ = 0, owed_ = 0;
-  bool emitting_ = false, held_ = false, startPending_ = false;
 };

@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <array>
 
 #include "engine/device/Device.h"
 #include "engine/render/Camera.h"
@@ -10,6 +11,7 @@
 #include "engine/render/GraphicsContext.h"
 #include "engine/render/Pipeline.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/SceneObject.h"
 
 namespace {
 
@@ -27,6 +29,21 @@ struct QueuedDraw {
     return std::tie(pass, sortingOrder, place, serial) < std::tie(o.pass, o.sortingOrder, o.place, o.serial);
   }
 };
+
+/// Every corner of the box lies beyond one side of what the camera sees.
+bool IsOutOfView(const Bounds& box, const Mat4& worldToClip) {
+  std::array<int, 4> beyond{};
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                     corner & 4 ? box.max.z : box.min.z};
+    const Vec4 clip = worldToClip * Vec4(point, 1);
+    beyond[0] += clip.x < -clip.w;
+    beyond[1] += clip.x > clip.w;
+    beyond[2] += clip.y < -clip.w;
+    beyond[3] += clip.y > clip.w;
+  }
+  return std::ranges::any_of(beyond, [](int count) { return count == 8; });
+}
 
 }  // namespace
 
@@ -103,8 +120,13 @@ void Renderer::DrawCamera(Camera& camera) {
   view.lighting = lighting;
 
   g.queue.clear();
+  const Mat4 worldToClip = view.projection * view.worldToView;
   for (Drawable* drawable : drawables_) {
     if (!(camera.layerMask >> (drawable->layer & 31) & 1)) continue;
+    // Far more may be in play than in sight, such as the notes that are still to come.
+    if (const auto painted = drawable->PaintedBounds();
+        painted && IsOutOfView(painted->Transformed(drawable->Object().WorldMatrix()), worldToClip))
+      continue;
     const float distance = (view.worldToView * Vec4(drawable->WorldBounds().Center(), 1)).z;
     if (std::isnan(distance)) continue;
     for (const auto pass : {Drawable::Pass::Opaque, Drawable::Pass::Blended}) {

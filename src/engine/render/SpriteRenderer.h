@@ -12,6 +12,7 @@ class SpriteRenderer : public Drawable {
   }
 
   Bounds LocalBounds() const override;
+  std::optional<Bounds> PaintedBounds() const override { return LocalBounds(); }
   void Draw(Painter& painter, Pass pass) override;
 
   Sprite sprite;

@@ -31,6 +31,7 @@ void Component::Refresh() {
 
 void Component::End() {
   if (std::exchange(ended_, true)) return;
+  if (started_ && (hooks_.frame || hooks_.lateFrame)) Scene::Current().stepsEnded_ = true;
   Refresh();
   if (created_) Contain([this] { OnDestroy(); });
 }

@@ -4,6 +4,20 @@
 
 #include "engine/scene/Scene.h"
 
+/// Tells its pool when its instance goes out of use, so that a take never searches.
+class PoolSlot : public Component {
+ public:
+  PoolSlot(Pool& pool, std::size_t index) : pool_(pool), index_(index), filling_(pool.filling_) {}
+  void OnDisable() override {
+    if (pool_ && pool_->filling_ == filling_) pool_->HandBack(index_);
+  }
+
+ private:
+  Ref<Pool> pool_;
+  std::size_t index_;
+  int filling_;
+};
+
 Pool* Pool::Find(std::string_view templateName) {
   for (Pool* pool : Scene::Current().FindAll<Pool>()) {
     if (pool->recipe_.name == templateName) return pool;
@@ -13,31 +27,57 @@ Pool* Pool::Find(std::string_view templateName) {
 
 void Pool::OnCreate() {
   while (std::ssize(instances_) < size_) Grow();
+  // The first made are the first taken.
+  std::ranges::reverse(spare_);
 }
 
 SceneObject& Pool::Take(Vec3 position) {
-  const auto spare =
-      std::ranges::find_if(instances_, [](const auto& each) { return each && !each->IsActiveSelf(); });
-  SceneObject& instance = spare != instances_.end() ? **spare : Grow();
-  instance.SetPosition(position);
-  instance.SetActive(true);
-  return instance;
+  SceneObject* instance = nullptr;
+  while (!instance && !spare_.empty()) {
+    const std::size_t index = spare_.back();
+    spare_.pop_back();
+    isSpare_[index] = false;
+    if (const auto& each = instances_[index]; each && !each->IsActiveSelf()) instance = each.Get();
+  }
+  if (!instance) {
+    instance = &Grow();
+    spare_.pop_back();
+    isSpare_.back() = false;
+  }
+  instance->SetPosition(position);
+  instance->SetActive(true);
+  return *instance;
+}
+
+void Pool::HandBack(std::size_t index) {
+  if (index >= isSpare_.size() || isSpare_[index]) return;
+  isSpare_[index] = true;
+  spare_.push_back(index);
 }
 
 void Pool::ChangeTemplate(const Template& recipe) {
   for (const auto& instance : std::exchange(instances_, {})) {
     if (instance) instance->Destroy();
   }
+  spare_.clear();
+  isSpare_.clear();
+  ++filling_;
   recipe_.build = recipe.build;
   OnCreate();
 }
 
 SceneObject& Pool::Grow() {
-  const auto buildInactive = [this](SceneObject& instance) {
+  const std::size_t index = instances_.size();
+  const auto buildInactive = [this, index](SceneObject& instance) {
     recipe_.build(instance);
+    instance.Add<PoolSlot>(*this, index);
     instance.SetActive(false);
   };
-  return *instances_.emplace_back(Instantiate({recipe_.name, buildInactive}, Object()));
+  SceneObject& instance = *instances_.emplace_back(Instantiate({recipe_.name, buildInactive}, Object()));
+  isSpare_.push_back(false);
+  HandBack(index);
+  return instance;
 }
 
 REGISTER_COMPONENT(Pool);
+REGISTER_COMPONENT(PoolSlot);

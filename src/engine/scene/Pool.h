@@ -23,9 +23,17 @@ class Pool : public Component {
   void OnCreate() override;
 
  private:
+  friend class PoolSlot;
+
   SceneObject& Grow();
+  void HandBack(std::size_t index);
 
   Template recipe_;
   int size_;
   std::vector<Ref<SceneObject>> instances_;
+  /// Indices of instances that may be inactive, the next to take last; each is checked when taken.
+  std::vector<std::size_t> spare_;
+  std::vector<bool> isSpare_;
+  /// Counts the fillings, so that an instance of an earlier one hands nothing back.
+  int filling_ = 0;
 };

@@ -123,6 +123,8 @@ void Scene::DestroyDoomed() {
       if (!component) continue;
       component->End();
       component->Expire();
+      if (component->hooks_.triggers && --component->Object().triggerHearers_ == 0)
+        ++SceneObject::hearingChanges_;
       auto& siblings = component->Object().components_;
       const auto place = std::ranges::find(siblings, component, &std::unique_ptr<Component>::get);
       buriedComponents_.push_back(std::move(*place));
@@ -130,8 +132,11 @@ void Scene::DestroyDoomed() {
     }
   }
   if (buriedObjects_.empty() && buriedComponents_.empty()) return;
-  frameSteps_.DropEnded();
-  lateSteps_.DropEnded();
+  // The step lists are long where much is in play; they are swept only when one of theirs ended.
+  if (std::exchange(stepsEnded_, false)) {
+    frameSteps_.DropEnded();
+    lateSteps_.DropEnded();
+  }
   buriedComponents_.clear();
   buriedObjects_.clear();
 }

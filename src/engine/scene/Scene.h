@@ -82,4 +82,6 @@ class Scene : public Service<Scene> {
   std::vector<Ref<Component>> doomedComponents_;
   std::vector<std::unique_ptr<SceneObject>> buriedObjects_;
   std::vector<std::unique_ptr<Component>> buriedComponents_;
+  /// A component that takes steps ended since the lists were last swept.
+  bool stepsEnded_ = false;
 };

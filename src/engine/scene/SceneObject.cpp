@@ -31,7 +31,7 @@ SceneObject& Instantiate(const Template& recipe, SceneObject* parent) {
 }
 
 SceneObject::SceneObject(std::string name, SceneObject* parent)
-    : name(std::move(name)), parent_(parent), active_(!parent || parent->active_) {}
+    : parent_(parent), name(std::move(name)), active_(!parent || parent->active_) {}
 
 SceneObject::~SceneObject() = default;
 
@@ -39,6 +39,7 @@ void SceneObject::Attach(Component* component, Component::Hooks hooks) {
   components_.emplace_back(component);
   component->object_ = this;
   component->hooks_ = hooks;
+  if (hooks.triggers && triggerHearers_++ == 0) ++hearingChanges_;
   component->OnAttach();
   component->Refresh();
 }

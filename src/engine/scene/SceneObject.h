@@ -12,6 +12,16 @@
 #include "engine/scene/Template.h"
 
 class SceneObject final : public Tracked {
+  // What a move reads and writes comes first, in as few cache lines as it takes: many objects move every
+  // frame.
+  mutable bool moved_ = true;
+  /// Every object below this one is marked moved too, so that marking it again need not visit them.
+  mutable bool belowMoved_ = false;
+  mutable Mat4 worldMatrix_{1};
+  Vec3 localPosition_{0}, localScale_{1};
+  Quat localRotation_{1, 0, 0, 0};
+  SceneObject* parent_;  // objects at the root hang from the scene's hidden top object
+
  public:
   SceneObject(const SceneObject&) = delete;
   ~SceneObject();
@@ -62,6 +72,10 @@ class SceneObject final : public Tracked {
     return matches;
   }
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+  /// Some component of this object hears trigger contacts.
+  bool HearsTriggers() const { return triggerHearers_ > 0; }
+  /// Counts the times that any object began or ceased to hear them.
+  static std::uint64_t HearingChanges() { return hearingChanges_; }
 
   // Hierarchy.
 
@@ -155,15 +169,13 @@ void EndComponents();
 void ExpireTree();
 void MarkMoved();
 
-SceneObject* parent_;  // objects at the root hang from the scene's hidden top object
 std::vector<std::unique_ptr<Component>> components_;
 std::vector<std::unique_ptr<SceneObject>> children_;
 std::uint32_t deactivations_ = 0;
 bool activeSelf_ = true, active_ = true, building_ = false, doomed_ = false, ending_ = false, kept_ = false;
 
-Vec3 localPosition_{0}, localAngles_{0}, localScale_{1};
-Quat localRotation_{1, 0, 0, 0};
-mutable Mat4 worldMatrix_{1};
-mutable bool moved_ = true;
+Vec3 localAngles_{0};
+int triggerHearers_ = 0;
+static inline std::uint64_t hearingChanges_ = 0;
 }
 ;

@@ -51,10 +51,16 @@ const Mat4& SceneObject::WorldMatrix() const {
   local[3] = Vec4(localPosition_, 1);
   worldMatrix_ = Parent() ? parent_->WorldMatrix() * local : local;
   moved_ = false;
+  // An ancestor unsure of what is below it has no sure one above it: those were all worked out just now.
+  for (const SceneObject* above = parent_; above && above->belowMoved_; above = above->parent_)
+    above->belowMoved_ = false;
   return worldMatrix_;
 }
 
+// An object that is marked has all below it marked, since a matrix is never worked out without its parent's.
+// The objects below one that was marked last, and whose matrices nobody read since, need no visit either.
 void SceneObject::MarkMoved() {
   if (std::exchange(moved_, true)) return;
+  if (std::exchange(belowMoved_, true)) return;
   for (const auto& child : children_) child->MarkMoved();
 }

@@ -4,6 +4,17 @@
 
 #include "engine/core/Contain.h"
 
+namespace {
+
+/// The first cache lines of an object, where the fields that a step reads are kept.
+void FetchAhead(const void* object) {
+  constexpr int kLines = 2, kLine = 64;
+  for (int line = 0; line < kLines; ++line)
+    __builtin_prefetch(static_cast<const char*>(object) + line * kLine);
+}
+
+}  // namespace
+
 void StepList::Add(Component& component) {
   const int order = component.FrameOrder();
   entries_.insert(std::ranges::upper_bound(entries_, order, {}, &Entry::order), {&component, order});
@@ -11,7 +22,12 @@ void StepList::Add(Component& component) {
 
 // Components join only at their start, which never falls inside a step.
 void StepList::Run() {
-  for (const Entry& entry : entries_) {
+  // Many components wait on memory: those a few steps on are fetched ahead.
+  constexpr std::size_t kAhead = 8;
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    if (i + 2 * kAhead < entries_.size()) FetchAhead(entries_[i + 2 * kAhead].component);
+    if (i + kAhead < entries_.size()) FetchAhead(entries_[i + kAhead].component->object_);
+    const Entry& entry = entries_[i];
     if (entry.component->live_) Contain([&] { (entry.component->*step_)(); });
   }
 }

@@ -32,4 +32,8 @@ class Trigger : public Component {
   friend class TriggerWorld;
 
   Box previous_, current_;
+  std::size_t slot_ = 0;
+  /// The listeners that this trigger touches.
+  int touches_ = 0;
+  bool listening_ = false;
 };

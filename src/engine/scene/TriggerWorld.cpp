@@ -20,52 +20,113 @@ std::optional<float> FirstTouch(Vec3 start, Vec3 way, Vec3 halfSize) {
   return entry <= exit ? std::optional(entry) : std::nullopt;
 }
 
-void TriggerWorld::Add(Trigger& trigger) { triggers_.push_back(&trigger); }
+void TriggerWorld::Add(Trigger& trigger) {
+  trigger.slot_ = triggers_.size();
+  triggers_.push_back(&trigger);
+  trigger.listening_ = Listens(trigger);
+  if (trigger.listening_) listeners_.push_back(&trigger);
+}
 
 void TriggerWorld::Remove(Trigger& trigger) {
-  std::erase(triggers_, &trigger);
-  std::erase_if(touching_,
-                [&](const Contact& pair) { return pair.listener == &trigger || pair.other == &trigger; });
+  if (trigger.slot_ < triggers_.size() && triggers_[trigger.slot_] == &trigger) {
+    triggers_[trigger.slot_] = nullptr;
+    ++gaps_;
+    if (trigger.listening_) std::erase(listeners_, &trigger);
+  }
+  if (trigger.touches_ == 0 && !touching_.contains(&trigger)) return;
+  if (const auto own = touching_.find(&trigger); own != touching_.end()) {
+    for (Trigger* other : own->second) --other->touches_;
+    touching_.erase(own);
+  }
+  for (auto& [listener, others] : touching_) {
+    if (others.erase(&trigger) > 0) --trigger.touches_;
+  }
+  std::erase_if(touching_, [](const auto& entry) { return entry.second.empty(); });
 }
 
-bool TriggerWorld::Listens(const Trigger& trigger) {
-  return std::ranges::any_of(trigger.Object().Components(),
-                             [](const auto& component) { return component->hooks_.triggers; });
+void TriggerWorld::Compact() {
+  if (std::exchange(gaps_, 0) == 0) return;
+  std::erase(triggers_, nullptr);
+  for (std::size_t i = 0; i < triggers_.size(); ++i) triggers_[i]->slot_ = i;
 }
+
+bool TriggerWorld::Listens(const Trigger& trigger) { return trigger.Object().HearsTriggers(); }
 
 void TriggerWorld::Step() {
-  for (Trigger* trigger : triggers_) trigger->current_ = trigger->WorldBox();
-  for (Trigger* listener : triggers_) {
-    if (!Listens(*listener)) continue;
-    for (Trigger* other : triggers_) {
-      if (&other->Object() != &listener->Object()) Sweep(*listener, *other);
+  Compact();
+  // The listeners are known from their triggers' coming, unless some object began or ceased to listen.
+  if (const auto changes = SceneObject::HearingChanges();
+      std::exchange(hearingChanges_, changes) != changes) {
+    listeners_.clear();
+    for (Trigger* trigger : triggers_) {
+      trigger->listening_ = Listens(*trigger);
+      if (trigger->listening_) listeners_.push_back(trigger);
     }
   }
-  for (Trigger* trigger : triggers_) trigger->previous_ = trigger->current_;
+  for (Trigger* listener : listeners_) listener->current_ = listener->WorldBox();
+  // Each trigger is visited once, for all listeners, and its contacts are kept apart by listener so that
+  // they come in the order of the listeners all the same.
+  heard_.resize(listeners_.size());
+  // With many triggers the walk waits on memory: the next ones and their objects are fetched ahead.
+  constexpr std::size_t kAhead = 8;
+  for (std::size_t next = 0; next < triggers_.size(); ++next) {
+    if (next + 2 * kAhead < triggers_.size()) __builtin_prefetch(triggers_[next + 2 * kAhead]);
+    if (next + kAhead < triggers_.size()) {
+      const auto* object = reinterpret_cast<const char*>(&triggers_[next + kAhead]->Object());
+      __builtin_prefetch(object);
+      __builtin_prefetch(object + 64);  // the placement takes two cache lines
+    }
+    Trigger* other = triggers_[next];
+    if (!other->listening_) other->current_ = other->WorldBox();
+    for (std::size_t i = 0; i < listeners_.size(); ++i) {
+      if (&other->Object() != &listeners_[i]->Object()) Sweep(*listeners_[i], *other, heard_[i]);
+    }
+    if (!other->listening_) other->previous_ = other->current_;
+  }
+  for (Trigger* listener : listeners_) listener->previous_ = listener->current_;
 
+  for (auto& contacts : heard_) {
+    changes_.insert(changes_.end(), contacts.begin(), contacts.end());
+    contacts.clear();
+  }
   if (changes_.size() > 1) std::ranges::stable_sort(changes_, {}, &Contact::moment);
   for (const Contact& change : changes_) Report(change);
   changes_.clear();
 }
 
-void TriggerWorld::Sweep(Trigger& listener, Trigger& other) {
+bool TriggerWorld::IsTouching(const Trigger& listener, Trigger& other) const {
+  if (other.touches_ == 0) return false;
+  const auto own = touching_.find(&listener);
+  return own != touching_.end() && own->second.contains(&other);
+}
+
+void TriggerWorld::SetTouching(Trigger& listener, Trigger& other, bool touching) {
+  if (touching) {
+    if (touching_[&listener].insert(&other).second) ++other.touches_;
+    return;
+  }
+  const auto own = touching_.find(&listener);
+  if (own == touching_.end() || own->second.erase(&other) == 0) return;
+  --other.touches_;
+  if (own->second.empty()) touching_.erase(own);
+}
+
+void TriggerWorld::Sweep(Trigger& listener, Trigger& other, std::vector<Contact>& changes) {
   const Vec3 from = other.previous_.center - listener.previous_.center;
   const Vec3 to = other.current_.center - listener.current_.center;
   const Vec3 reach = listener.current_.halfSize + other.current_.halfSize;
-  const auto known = std::ranges::find_if(
-      touching_, [&](const Contact& pair) { return pair.listener == &listener && pair.other == &other; });
-  const bool wasTouching = known != touching_.end();
+  const bool wasTouching = IsTouching(listener, other);
   const auto entry = wasTouching ? std::optional(0.0f) : FirstTouch(from, to - from, reach);
   if (!entry) return;
 
-  if (!wasTouching) changes_.push_back({listener, other, *entry, true});
+  if (!wasTouching) changes.push_back({listener, other, *entry, true});
   if (glm::all(glm::lessThanEqual(glm::abs(to), reach))) {
-    if (!wasTouching) touching_.push_back({listener, other});
+    if (!wasTouching) SetTouching(listener, other, true);
     return;
   }
-  if (wasTouching) touching_.erase(known);
+  if (wasTouching) SetTouching(listener, other, false);
   const float exit = 1 - FirstTouch(to, from - to, reach).value_or(1);
-  changes_.push_back({listener, other, std::max(*entry, exit), false});
+  changes.push_back({listener, other, std::max(*entry, exit), false});
 }
 
 void TriggerWorld::Report(const Contact& contact) {

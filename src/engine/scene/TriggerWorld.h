@@ -1,6 +1,8 @@
 // Sweeps every trigger along its way of this frame, and reports contacts in the order in which they happened.
 #pragma once
 
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Service.h"
@@ -23,10 +25,22 @@ class TriggerWorld : public Service<TriggerWorld> {
   };
 
   static bool Listens(const Trigger& trigger);
-  void Sweep(Trigger& listener, Trigger& other);
+  /// Closes the gaps that removals left, keeping the order in which the triggers came.
+  void Compact();
+  void Sweep(Trigger& listener, Trigger& other, std::vector<Contact>& changes);
+  bool IsTouching(const Trigger& listener, Trigger& other) const;
+  void SetTouching(Trigger& listener, Trigger& other, bool touching);
   void Report(const Contact& contact);
 
+  /// A removed trigger leaves a gap until the next step.
   std::vector<Trigger*> triggers_;
-  std::vector<Contact> touching_;
+  std::size_t gaps_ = 0;
+  /// What each listener touches.
+  std::unordered_map<const Trigger*, std::unordered_set<Trigger*>> touching_;
+  /// In the order of their triggers' coming.
+  std::vector<Trigger*> listeners_;
+  std::uint64_t hearingChanges_ = ~std::uint64_t(0);
+  /// This step's contacts, by listener.
+  std::vector<std::vector<Contact>> heard_;
   std::vector<Contact> changes_;
 };

@@ -22,6 +22,8 @@ bool HasFiniteTime(const Note& note) {
   return std::abs(note.timeAppear) <= std::numeric_limits<float>::max();
 }
 
+bool ComesInADay(const Note& note) { return note.timeAppear <= LevelData::kLatestNoteTime; }
+
 NoteData ToNoteData(const Note& note) {
   const auto time = float(note.timeAppear);
   const auto lane = NoteData::Line(SaturatingAdd(note.block, -kFirstLaneBlock));
@@ -56,6 +58,9 @@ Result<> LevelData::GetAllNotesFromString(std::string_view text) {
     if (!IsCatcherNote(note)) continue;
     if (!HasFiniteTime(note) || !std::ranges::all_of(note.notes, HasFiniteTime)) {
       return Failure{"A note's time is not finite"};
+    }
+    if (!ComesInADay(note) || !std::ranges::all_of(note.notes, ComesInADay)) {
+      return Failure{"A note comes after a day of play"};
     }
     notes.push_back(ToNoteData(note));
   }

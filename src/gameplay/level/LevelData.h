@@ -16,6 +16,8 @@ class LevelData {
  public:
   /// A level that would drop more segments than this in one pass is refused.
   static constexpr int kMostSegments = 100'000;
+  /// No song lasts a day: a note after that is damage, and would leave a level that never ends.
+  static constexpr double kLatestNoteTime = 24 * 60 * 60;
 
   struct NoteData {
     enum class Line { Line1, Line2, Line3, Line4, Line5, Count };

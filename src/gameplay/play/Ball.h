@@ -1,6 +1,8 @@
 // One falling neck segment. It bursts when caught, flashes when missed, and then returns to its pool.
 #pragma once
 
+#include <compare>
+#include <cstdint>
 #include <string_view>
 
 #include "engine/motion/Tween.h"
@@ -15,21 +17,30 @@ class Ball : public Component {
  public:
   static constexpr std::string_view kTag = "Ball";
 
+  /// Where a segment stands in the spawner's list: by the request it came from, then by its place in it.
+  struct SpawnOrder {
+    std::int64_t request = 0;
+    std::int64_t segment = 0;
+    auto operator<=>(const SpawnOrder&) const = default;
+  };
+
   /// The segment of that collider, if it is one's.
   static Ball* Of(const Trigger& collider);
 
+  /// Falls while this is set.
+  bool isStarted = false;
+  /// Read with the above every frame, so kept beside it.
+  float speedMultiplier = 1;
   Ref<SpriteRenderer> spriteRenderer;
   Ref<ParticleSystem> explodeParticle;
   Ref<Trigger> collider;
   Ref<Character> character;
 
-  /// Falls while this is set.
-  bool isStarted = false;
   /// Of its note; the same for all segments of a long one.
   float timeAppear = 0;
   /// The same moment in the player's total time, which orders the notes of different passes.
   double totalTimeAppear = 0;
-  float speedMultiplier = 1;
+  SpawnOrder spawnOrder;
 
   void SetStarted(bool started) { isStarted = started; }
   void OnHit();

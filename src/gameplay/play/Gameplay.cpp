@@ -120,7 +120,7 @@ void Gameplay::OnBallHitCharacter(Character& character, Ball& ball) {
   if (character.isDead) return;  // its score is already recorded
   const ScoreType grade = player->OnBallHitCharacter(character, ball);
   ball.OnHit();
-  std::erase(platform->ballList, &ball);
+  platform->RemoveCaught(ball);
   ++run_.catches;
   onCatch.Raise(ball, grade);
 }

@@ -1,5 +1,6 @@
 #include "gameplay/play/NeckExpander.h"
 
+#include "engine/core/Time.h"
 #include "engine/motion/Tween.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
@@ -47,11 +48,14 @@ void NeckExpander::FitNeck() {
 }
 
 void NeckExpander::PlaySwallowEffect() {
+  const float seconds = float(std::min(GetCurrentNeckCount(), kMostSwallowSteps)) * kStepSeconds;
+  // Many catches in one frame make one bulge, so that a burst of notes costs no more than the eye sees.
+  if (latest_.object && latest_.frame == Time::Frame() && latest_.seconds == seconds) return;
   SceneObject& bulge = upperNeckGroup->AddChild("Swallow");
+  latest_ = {bulge, Time::Frame(), seconds};
   bulge.Add<SpriteRenderer>(neckTemplate->sprite, neckTemplate->sortingOrder).layer = neckTemplate->layer;
   bulge.SetPosition(neckTemplate->Object().Position() - Vec3(0, 0, kBulgeLift));
 
-  const float seconds = float(std::min(GetCurrentNeckCount(), kMostSwallowSteps)) * kStepSeconds;
   const auto pose = [&bulge, top = bulge.LocalPosition(), piece = GetNeckHeight(),
                      width = originalNeckScaleX](float time) {
     // It spends its first two steps at the top.

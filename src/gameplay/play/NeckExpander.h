@@ -1,6 +1,8 @@
 // The growing neck, and the bulge that runs down it after every catch.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/scene/Component.h"
 
 class SpriteRenderer;
@@ -31,4 +33,10 @@ class NeckExpander : public Component {
   void FitNeck();
 
   float originalNeckScaleX = 1, baseNeckSizeY = 0;
+  /// The latest bulge. Another of the same frame and length would run exactly over it, unseen.
+  struct Bulge {
+    Ref<SceneObject> object;
+    std::int64_t frame = -1;
+    float seconds = 0;
+  } latest_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Pool.h"
@@ -16,6 +17,9 @@ namespace {
 
 constexpr float kSegmentSeconds = LevelData::NoteData::kSegmentSeconds;
 constexpr double kSpawnAhead = 3;
+/// A long note's segments are made this far ahead of the clock at most, which is well above the screen:
+/// the rest wait in a tail. No shipped song has a note so long that it has one.
+constexpr double kMakeAhead = 2 * kSpawnAhead;
 constexpr float kCullDepth = 20;
 constexpr int kSparedOnResume = 4;
 constexpr float kLingerSeconds = 1;
@@ -41,7 +45,9 @@ void PlatformController::InitPool() {
 }
 
 void PlatformController::OnFrame() {
+  FallTails();
   if (!player->IsStarted()) return;
+  GrowTails();
   PullDueRequests();
 
   const int period = GamePlayConstant::Instance()->POOL_FRAME_RATE_PER_UPDATE;
@@ -52,6 +58,9 @@ void PlatformController::OnFrame() {
 
 void PlatformController::RequestCreateBall(int order, float timeAppear, float duration, Line line,
                                            Character& character) {
+  if (createBallRequests.empty()) requestsInOrder_ = true;
+  if (!createBallRequests.empty() && !(createBallRequests.back().timeAppear <= timeAppear))
+    requestsInOrder_ = false;
   createBallRequests.push_back({order, timeAppear, duration, line, character});
 }
 
@@ -60,6 +69,16 @@ void PlatformController::PullDueRequests() {
   const auto isDue = [clock](const CreateBallRequest& request) {
     return request.timeAppear - clock < kSpawnAhead;
   };
+  if (createBallRequests.empty()) requestsInOrder_ = true;
+  if (requestsInOrder_) {
+    // The due ones are those at the front, and the first that is not due ends the pull.
+    while (!createBallRequests.empty() && isDue(createBallRequests.front())) {
+      const CreateBallRequest request = createBallRequests.front();
+      createBallRequests.pop_front();
+      CreateSingleBall(request);
+    }
+    return;
+  }
   for (const CreateBallRequest& request : createBallRequests) {
     if (isDue(request)) CreateSingleBall(request);
   }
@@ -68,56 +87,149 @@ void PlatformController::PullDueRequests() {
 
 void PlatformController::CreateSingleBall(const CreateBallRequest& request) {
   if (request.duration <= 0) return;
+  Tail source{.request = request,
+              .sequence = ++spawned_,
+              .count = int(std::ceil(request.duration / kSegmentSeconds)),
+              .clock = player->playerTime,
+              .totalTimeAppear = TotalTimeOf(request.timeAppear),
+              .speedMultiplier = currentGameSpeed,
+              .isStarted = player->IsStarted()};
+  const double reach = kMakeAhead * GamePlayConstant::Instance()->NOTE_DROP_SPEED;
+  for (int i = 0; i < source.count; ++i) {
+    const double height = HeightOf(source, i);
+    if (reach > 0 && height >= reach) {
+      source.next = i;
+      tails_.push_back(source);
+      return;
+    }
+    ballList.emplace_back(MakeSegment(source, i, height));
+  }
+}
+
+Ball& PlatformController::MakeSegment(const Tail& source, int index, double height) {
+  const CreateBallRequest& request = source.request;
   const Character& character = *request.character;
   const ThemePack* pack = tm_DBTheme::Instance()->GetTheme(character.characterName);
   const float x = GetCorrespondingPosX(request.line) + character.startPosition.x;
-  const float dropSpeed = GamePlayConstant::Instance()->NOTE_DROP_SPEED;
+  Ball& ball = *ballPool->Take({x, height, 0}).Get<Ball>();
+  ball.timeAppear = request.timeAppear;
+  ball.totalTimeAppear = source.totalTimeAppear;
+  ball.character = request.character;
+  if (pack) ball.spriteRenderer->sprite = pack->m_Neck;
+  ball.speedMultiplier = source.speedMultiplier;
+  ball.isStarted = source.isStarted;
+  ball.spawnOrder = {source.sequence, index};
+  return ball;
+}
 
-  const int count = int(std::ceil(request.duration / kSegmentSeconds));
-  for (int i = 0; i < count; ++i) {
-    const double secondsAhead = request.timeAppear + double(kSegmentSeconds) * i - player->playerTime;
-    Ball& ball = *ballPool->Take({x, secondsAhead * dropSpeed, 0}).Get<Ball>();
-    ball.timeAppear = request.timeAppear;
-    ball.totalTimeAppear = TotalTimeOf(request.timeAppear);
-    ball.character = request.character;
-    if (pack) ball.spriteRenderer->sprite = pack->m_Neck;
-    ball.speedMultiplier = currentGameSpeed;
-    ball.isStarted = player->IsStarted();
-    ballList.emplace_back(ball);
+double PlatformController::HeightOf(const Tail& tail, int index) const {
+  const double secondsAhead = tail.request.timeAppear + double(kSegmentSeconds) * index - tail.clock;
+  return secondsAhead * GamePlayConstant::Instance()->NOTE_DROP_SPEED - tail.fallen;
+}
+
+void PlatformController::InsertInOrder(Ball& ball) {
+  const auto place = std::ranges::upper_bound(ballList, ball.spawnOrder, {},
+                                              [](const Ref<Ball>& each) { return each->spawnOrder; });
+  ballList.emplace(place, ball);
+}
+
+// The segments of a tail fall with it, step by step as they would have, so that they are made in place.
+void PlatformController::FallTails() {
+  const float dropSpeed = GamePlayConstant::Instance()->NOTE_DROP_SPEED;
+  for (Tail& tail : tails_) {
+    if (!tail.isStarted) continue;
+    const float way = dropSpeed * Time::Delta() * tail.speedMultiplier;
+    tail.fallen += way;
   }
+}
+
+void PlatformController::GrowTails() {
+  const double reach = kMakeAhead * GamePlayConstant::Instance()->NOTE_DROP_SPEED;
+  for (Tail& tail : tails_) {
+    while (tail.next < tail.count && HeightOf(tail, tail.next) < reach) {
+      InsertInOrder(MakeSegment(tail, tail.next, HeightOf(tail, tail.next)));
+      ++tail.next;
+    }
+  }
+  std::erase_if(tails_, [](const Tail& tail) { return tail.next >= tail.count; });
+}
+
+PlatformController::Tail* PlatformController::TailBefore(const Ball::SpawnOrder* order,
+                                                         const Character* character) {
+  // The tails are in the order of their requests' spawns.
+  const auto first = std::ranges::find_if(
+      tails_, [&](const Tail& tail) { return !character || tail.request.character == character; });
+  if (first == tails_.end() || (order && !(first->NextOrder() < *order))) return nullptr;
+  return &*first;
 }
 
 double PlatformController::TotalTimeOf(float noteTime) const {
   return player->playerTotalTime - player->playerTime + noteTime;
 }
 
-Ball* PlatformController::NextBallOf(const Character& character) const {
+Ball* PlatformController::NextBallOf(const Character& character) {
   const auto next =
       std::ranges::find_if(ballList, [&](const auto& ball) { return ball->character == &character; });
-  return next == ballList.end() ? nullptr : next->Get();
+  Ball* found = next == ballList.end() ? nullptr : next->Get();
+  Tail* tail = TailBefore(found ? &found->spawnOrder : nullptr, &character);
+  if (!tail) return found;
+  // A segment that was to be made with its note comes first: it is made now.
+  Ball& made = MakeSegment(*tail, tail->next, HeightOf(*tail, tail->next));
+  ++tail->next;
+  InsertInOrder(made);
+  std::erase_if(tails_, [](const Tail& each) { return each.next >= each.count; });
+  return &made;
+}
+
+void PlatformController::RemoveCaught(Ball& ball) {
+  const auto place = std::ranges::lower_bound(ballList, ball.spawnOrder, {},
+                                              [](const Ref<Ball>& each) { return each->spawnOrder; });
+  if (place != ballList.end() && *place == &ball) {
+    ballList.erase(place);
+  } else {
+    std::erase(ballList, &ball);
+  }
 }
 
 void PlatformController::SetAllStarted(bool started) {
   for (const auto& ball : ballList) ball->isStarted = started;
+  for (Tail& tail : tails_) tail.isStarted = started;
 }
 
 void PlatformController::Resume() {
-  int seen = 0;
-  DestroyAll(TakeBalls([&seen](const Ball&) { return ++seen <= kSparedOnResume; }));
+  // The oldest few go, counting the segments of a tail that would have come before the next one made.
+  std::size_t taken = 0;
+  for (int left = kSparedOnResume; left > 0; --left) {
+    const Ball* front = taken < ballList.size() ? ballList[taken].Get() : nullptr;
+    if (Tail* tail = TailBefore(front ? &front->spawnOrder : nullptr, nullptr)) {
+      ++tail->next;
+    } else if (front) {
+      ++taken;
+    } else {
+      break;
+    }
+  }
+  std::erase_if(tails_, [](const Tail& tail) { return tail.next >= tail.count; });
+  const std::vector<Ref<Ball>> spared(ballList.begin(), ballList.begin() + std::ptrdiff_t(taken));
+  ballList.erase(ballList.begin(), ballList.begin() + std::ptrdiff_t(taken));
+  DestroyAll(spared);
   SetAllStarted(true);
 }
 
 void PlatformController::RemoveBall(Ball& ball) {
   ball.Release();
-  std::erase(ballList, &ball);
+  RemoveCaught(ball);
 }
 
 void PlatformController::RemoveSomeNeckByTime(float span) {
   // The limit is inclusive, whatever the rounding of the total time.
   constexpr double kRounding = 1e-6;
-  const double oldest = ballList.empty() ? TotalTimeOf(0) : ballList.front()->totalTimeAppear;
+  const Ball* front = ballList.empty() ? nullptr : ballList.front().Get();
+  const Tail* tail = TailBefore(front ? &front->spawnOrder : nullptr, nullptr);
+  const double oldest = tail ? tail->totalTimeAppear : front ? front->totalTimeAppear : TotalTimeOf(0);
   const double limit = oldest + span + kRounding;
   DestroyAll(TakeBalls([limit](const Ball& ball) { return ball.totalTimeAppear <= limit; }));
+  DropTails([limit](const Tail& each) { return each.totalTimeAppear <= limit; });
   std::erase_if(createBallRequests,
                 [&](const auto& request) { return TotalTimeOf(request.timeAppear) <= limit; });
 }
@@ -138,14 +250,26 @@ void PlatformController::ClearGamePlay(Character& character) {
 }
 
 std::vector<Ref<Ball>> PlatformController::TakeBalls(const std::function<bool(const Ball&)>& matches) {
-  std::vector<Ref<Ball>> taken, kept;
-  for (const auto& ball : ballList) (matches(*ball) ? taken : kept).push_back(ball);
+  std::vector<Ref<Ball>> taken;
+  std::deque<Ref<Ball>> kept;
+  for (const auto& ball : ballList) {
+    if (matches(*ball)) {
+      taken.push_back(ball);
+    } else {
+      kept.push_back(ball);
+    }
+  }
   ballList = std::move(kept);
   return taken;
 }
 
+void PlatformController::DropTails(const std::function<bool(const Tail&)>& matches) {
+  std::erase_if(tails_, matches);
+}
+
 std::vector<Ref<Ball>> PlatformController::TakeAllOf(const Character& character) {
   std::erase_if(createBallRequests, [&](const auto& request) { return request.character == &character; });
+  DropTails([&](const Tail& tail) { return tail.request.character == &character; });
   return TakeBalls([&](const Ball& ball) { return ball.character == &character; });
 }
 

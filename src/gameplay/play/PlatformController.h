@@ -2,12 +2,14 @@
 // play.
 #pragma once
 
+#include <deque>
 #include <vector>
 
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 #include "gameplay/level/LevelData.h"
+#include "gameplay/play/Ball.h"
 #include "gameplay/play/FrameOrder.h"
 
 class Ball;
@@ -43,9 +45,9 @@ class PlatformController : public Component {
   Template ballTemplate;
   Ref<Player> player;
   Ref<Camera> gameCamera;
-  /// In play, in the order of their spawning.
-  std::vector<Ref<Ball>> ballList;
-  std::vector<CreateBallRequest> createBallRequests;
+  /// In play, in the order of their spawning. A double-ended list, since catches take from near the front.
+  std::deque<Ref<Ball>> ballList;
+  std::deque<CreateBallRequest> createBallRequests;
   /// The speed multiplier given to new segments.
   float currentGameSpeed = 1;
 
@@ -64,7 +66,9 @@ class PlatformController : public Component {
   void PullDueRequests();
   void SetGameSpeed(float value) { currentGameSpeed = value; }
   /// The oldest segment in play that this character is to catch.
-  Ball* NextBallOf(const Character& character) const;
+  Ball* NextBallOf(const Character& character);
+  /// Takes a caught segment off the list, found by its spawn order rather than by a walk.
+  void RemoveCaught(Ball& ball);
 
   void StartGame() { SetAllStarted(true); }
   void Pause() { SetAllStarted(false); }
@@ -86,11 +90,36 @@ class PlatformController : public Component {
   int FrameOrder() const override { return frame_order::kSpawn; }
 
  private:
+  /// The segments of a long note that stand too far ahead to be made yet. They are made as they come
+  /// near, where and as they would have been had they been made with the rest.
+  struct Tail {
+    CreateBallRequest request;
+    std::int64_t sequence = 0;
+    int next = 0, count = 0;
+    /// Of the moment of the request's spawn.
+    double clock = 0, totalTimeAppear = 0;
+    /// How far its segments have fallen since then.
+    double fallen = 0;
+    float speedMultiplier = 1;
+    bool isStarted = false;
+
+    Ball::SpawnOrder NextOrder() const { return {sequence, next}; }
+  };
+
   void InitPool();
+  /// Makes segment `index` of the request spawned at `clock`; those made together go to the list's end.
+  Ball& MakeSegment(const Tail& source, int index, double height);
+  void InsertInOrder(Ball& ball);
+  double HeightOf(const Tail& tail, int index) const;
+  void FallTails();
+  void GrowTails();
+  /// The tail whose next segment comes before `order` in the list, if any.
+  Tail* TailBefore(const Ball::SpawnOrder* order, const Character* character);
   void SetAllStarted(bool started);
   double TotalTimeOf(float noteTime) const;
   /// Removes the matching segments from the list and returns them.
   std::vector<Ref<Ball>> TakeBalls(const std::function<bool(const Ball&)>& matches);
+  void DropTails(const std::function<bool(const Tail&)>& matches);
   /// The same for all of a character's; its requests are dropped too.
   std::vector<Ref<Ball>> TakeAllOf(const Character& character);
 
@@ -98,4 +127,8 @@ class PlatformController : public Component {
   std::int64_t frameSinceLevelLoaded = 0;
   /// Those that the end of a run left standing for a moment.
   std::vector<Ref<Ball>> lingering_;
+  std::vector<Tail> tails_;
+  std::int64_t spawned_ = 0;
+  /// The requests are in the order of their times, so that the due ones are those at the front.
+  bool requestsInOrder_ = true;
 };

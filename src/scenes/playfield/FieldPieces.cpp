@@ -26,6 +26,9 @@ constexpr Rect kSegmentArea{Vec2(-kPiece / 2), Vec2(kPiece / 2)};
 
 class SegmentSprite : public SpriteRenderer {
  public:
+  std::optional<Bounds> PaintedBounds() const override {
+    return Bounds{Vec3(kSegmentArea.min, 0), Vec3(kSegmentArea.max, 0)};
+  }
   void Draw(Painter& painter, Pass) override {
     painter.DrawRoundedSprite(sprite, kSegmentArea, Object().WorldMatrix(), color, kSegmentRadius);
   }
@@ -39,6 +42,9 @@ class SegmentRim : public Drawable {
   }
 
   bool DrawsIn(Pass pass) const override { return pass == Pass::Blended && sprite_->IsEnabled(); }
+  std::optional<Bounds> PaintedBounds() const override {
+    return Bounds{Vec3(kSegmentArea.min - width_, 0), Vec3(kSegmentArea.max + width_, 0)};
+  }
   void Draw(Painter& painter, Pass) override {
     const Rect area{kSegmentArea.min - width_, kSegmentArea.max + width_};
     painter.DrawRounded(area, Object().WorldMatrix(), color.WithAlpha(color.a * sprite_->color.a),

@@ -89,3 +89,33 @@ TEST_F(TweenTest, ATriggeredClipPosesItsTargetCuesOnceAndGivesWayToTheRestingCli
   EXPECT_EQ(cues, 1);
   EXPECT_TRUE(player.IsPlaying("Idle"));
 }
+
+TEST_F(TweenTest, StoppingAnOwnersTweensStopsEachMadeSinceTheLastStopAndNoOtherOwners) {
+  SceneObject& owner = NewObject();
+  SceneObject& other = NewObject();
+  const auto fail = [] { ADD_FAILURE(); };
+  int done = 0;
+  Animate(other).Wait(0.1f).Call([&] { ++done; });
+  for (int i = 0; i < 3; ++i) {
+    Animate(owner).Wait(0.1f).Call(fail);
+    DelayedCall(owner, 0.1f, fail);
+    StopTweens(owner);  // several times in one frame, as many catches do
+  }
+  const Tween kept = Animate(owner).MoveTo({2, 0, 0}, 0.2f);
+  Wait(0.5);
+  EXPECT_EQ(done, 1);
+  EXPECT_FALSE(kept.IsPlaying());
+  EXPECT_EQ(owner.Position().x, 2);
+}
+
+TEST_F(TweenTest, ALongChainPlaysEveryStepInTurnOverManyFramesAndInOneLongOne) {
+  for (const double frame : {1.0 / 60, 3.0}) {
+    SceneObject& object = NewObject();
+    std::vector<int> calls;
+    Tween chain = Animate(object);
+    for (int i = 0; i < 40; ++i) chain.Wait(0.05f).Call([&calls, i] { calls.push_back(i); });
+    for (double time = 0; time < 2.5; time += frame) engine->Step(frame);
+    ASSERT_EQ(calls.size(), 40u) << frame;
+    EXPECT_TRUE(std::ranges::is_sorted(calls));
+  }
+}

@@ -10,6 +10,14 @@ using namespace colors;
 
 namespace {
 
+/// Counts its drawings, and says what it paints when told.
+struct Counted : Drawable {
+  std::optional<Bounds> painted;
+  int drawings = 0;
+  std::optional<Bounds> PaintedBounds() const override { return painted; }
+  void Draw(Painter&, Pass) override { ++drawings; }
+};
+
 // The camera stands ten units before the origin and shows ten pixels to the unit.
 class CameraTest : public DrawingTest {
  protected:
@@ -40,6 +48,32 @@ TEST_F(CameraTest, SpritesGoBySortingOrderThenByDistanceAndBehindOpaqueMeshes) {
   EXPECT_THAT(ColorAt(50, 50), IsColor(kGreen));
   Renderer::Current().onBeforeDraw.Connect(camera, [] { Renderer::Current().camerasHidden = true; });
   EXPECT_THAT(ColorAt(50, 50), IsColor(kBlack));
+}
+
+TEST_F(CameraTest, WhatPaintsWhollyOutOfViewIsNotDrawnAndWhatMayPaintAnywhereIs) {
+  const Bounds unit{Vec3(-0.5f, -0.5f, 0), Vec3(0.5f, 0.5f, 0)};
+  const struct {
+    Vec3 place;
+    std::optional<Bounds> painted;
+    int drawings;
+  } cases[] = {
+      {{0, 0, 0}, unit, 1},      // in the middle
+      {{5.4f, 0, 0}, unit, 1},   // across the right edge
+      {{0, -5.4f, 0}, unit, 1},  // across the bottom edge
+      {{0, 7, 0}, unit, 0},      // above
+      {{-7, 0, 0}, unit, 0},     // beside
+      {{40, 40, 0}, unit, 0},    // far off, as the notes to come are
+      {{40, 40, 0}, std::nullopt, 1},
+  };
+  std::vector<Counted*> drawables;
+  for (const auto& each : cases) drawables.push_back(&Place<Counted>(each.place));
+  for (std::size_t i = 0; i < drawables.size(); ++i) drawables[i]->painted = cases[i].painted;
+  Shot();
+  for (std::size_t i = 0; i < drawables.size(); ++i)
+    EXPECT_EQ(drawables[i]->drawings, cases[i].drawings) << i;
+  // A sprite's picture is what it paints: one half in view shows.
+  Square({5.4f, 0, 0}, kRed).Object().SetLocalScale(2);
+  EXPECT_THAT(ColorAt(97, 50), IsColor(kRed));
 }
 
 TEST_F(CameraTest, PointsMapToWhereTheyAreDrawnAndBack) {

@@ -1,3 +1,7 @@
+#include <numeric>
+#include <random>
+#include <set>
+
 #include "engine/motion/Tween.h"
 #include "engine/scene/Pool.h"
 #include "support/EngineTest.h"
@@ -121,6 +125,46 @@ TEST_F(SceneTest, APoolReusesInactiveInstancesAndGrowsWhenAllAreOut) {
   first.SetActive(false);
   EXPECT_EQ(&pool->Take({4, 0, 0}), &first);
   EXPECT_EQ(first.Position().x, 4);
+}
+
+TEST_F(SceneTest, APoolHandsBackWhicheverInstancesWentOutAndMakesNoMoreThanAreInUse) {
+  SceneObject& holder = NewObject();
+  holder.Add<Pool>(Template{"Drop", [](SceneObject&) {}}, 2);
+  Pool& pool = *Pool::Find("Drop");
+  std::vector<SceneObject*> taken;
+  for (int i = 0; i < 6; ++i) taken.push_back(&pool.Take({}));
+  for (const int i : {4, 1, 3}) taken[std::size_t(i)]->SetActive(false);
+  holder.SetActive(false);  // out of use while inactive, but not handed back
+  holder.SetActive(true);
+  std::set<SceneObject*> retaken;
+  for (int i = 0; i < 3; ++i) retaken.insert(&pool.Take({}));
+  EXPECT_EQ(retaken, (std::set{taken[1], taken[3], taken[4]}));
+  EXPECT_EQ(holder.ChildCount(), 6u);
+  EXPECT_EQ(&pool.Take({}), &holder.Child(6));
+
+  pool.ChangeTemplate(Template{"Drop", [](SceneObject& drop) { drop.tag = "new"; }});
+  Frames();
+  EXPECT_EQ(pool.Take({}).tag, "new");
+  EXPECT_EQ(holder.ChildCount(), 2u);
+}
+
+TEST_F(SceneTest, EveryObjectFollowsItsParentsWhateverTheOrderOfMovesAndReads) {
+  // A chain of four, moved and read in a fixed shuffle; each is where the sum of its offsets puts it.
+  std::vector<SceneObject*> chain{&NewObject()};
+  for (int i = 1; i < 4; ++i) chain.push_back(&chain.back()->AddChild("Link"));
+  std::vector<float> offsets(chain.size(), 0);
+  std::mt19937 order(7);
+  for (int step = 0; step < 400; ++step) {
+    const std::size_t link = order() % chain.size();
+    if (order() % 2 == 0) {
+      offsets[link] = float(step);
+      chain[link]->SetLocalPosition({offsets[link], 0, 0});
+    } else {
+      const float expected =
+          std::accumulate(offsets.begin(), offsets.begin() + std::ptrdiff_t(link) + 1, 0.0f);
+      ASSERT_EQ(chain[link]->Position().x, expected) << "step " << step;
+    }
+  }
 }
 
 TEST_F(SceneTest, QuitComesWhileEverythingIsStillThere) {

@@ -50,3 +50,33 @@ TEST_F(TriggerTest, AStayIsOneEntryAndOneExitAndAJumpIsNone) {
   Frames();
   EXPECT_THAT(contacts, ElementsAre("a>gate", "exit"));
 }
+
+TEST_F(TriggerTest, ATriggerTakenOutWhileTouchingEntersAgainWhenItComesBackAndTheOthersStillLeaveOnce) {
+  Gate("gate", 0).exit = [this](Trigger& other) { contacts.push_back(other.Object().name + "<gate"); };
+  std::vector<SceneObject*> boxes;
+  for (const char* name : {"a", "b", "c"}) boxes.push_back(&Box(name, {0, 0.05f, 0}));
+  Frames();
+  Trigger& middle = *boxes[1]->Get<Trigger>();
+  middle.SetEnabled(false);
+  Frames();
+  middle.SetEnabled(true);
+  Frames();
+  for (SceneObject* box : boxes) box->SetPosition({0, -1, 0});
+  Frames();
+  EXPECT_THAT(contacts, ElementsAre("a>gate", "b>gate", "c>gate", "b>gate", "a<gate", "c<gate", "b<gate"));
+}
+
+TEST_F(TriggerTest, AListenerAddedAfterItsTriggerHearsAndOneRemovedHearsNoMore) {
+  SceneObject& gate = Box("gate", {0, 0, 0});
+  SceneObject& early = Box("a", {0, 1, 0});
+  Frames();  // the world has stepped without a listener
+  auto& probe = gate.Add<Probe>();
+  probe.enter = [this](Trigger& other) { contacts.push_back(other.Object().name); };
+  early.SetPosition({0, 0, 0});
+  Frames();
+  probe.DestroyComponent();
+  Frames();
+  Box("b", {0, 1, 0}).SetPosition({0, 0, 0});
+  Frames();
+  EXPECT_THAT(contacts, ElementsAre("a"));
+}
