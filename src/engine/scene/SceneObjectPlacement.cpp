@@ -4,6 +4,14 @@
 
 void SceneObject::SetLocalPosition(Vec3 position) {
   localPosition_ = position;
+  // A root's matrix holds its position as it is, so a move alone need not work the matrix out again.
+  if (!moved_ && !Parent()) {
+    worldMatrix_[3] = Vec4(position, 1);
+    if (!std::exchange(belowMoved_, true)) {
+      for (const auto& child : children_) child->MarkMoved();
+    }
+    return;
+  }
   MarkMoved();
 }
 
