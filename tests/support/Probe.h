@@ -21,6 +21,7 @@ struct Probe : Component {
   void OnTriggerEnter(Trigger& other) override { Run(enter, other); }
   void OnTriggerExit(Trigger& other) override { Run(exit, other); }
   int FrameOrder() const override { return order; }
+  using Component::RestLateSteps;
 
  private:
   static void Run(const auto& hook, auto&... args) {

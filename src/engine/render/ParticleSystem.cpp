@@ -26,12 +26,16 @@ void ParticleSystem::ForEach(bool withChildren, const std::function<void(Particl
 void ParticleSystem::Play(bool withChildren) {
   ForEach(withChildren, [](ParticleSystem& system) {
     if (!std::exchange(system.held_, false) && !system.emitting_) system.Restart();
+    system.RestLateSteps(false);
   });
 }
 
 void ParticleSystem::Stop(bool withChildren) {
-  ForEach(withChildren,
-          [](ParticleSystem& system) { system.emitting_ = system.held_ = system.startPending_ = false; });
+  ForEach(withChildren, [](ParticleSystem& system) {
+    // Particles that were held still move on.
+    system.emitting_ = system.held_ = system.startPending_ = false;
+    system.RestLateSteps(false);
+  });
 }
 
 void ParticleSystem::Clear(bool withChildren) {
@@ -49,10 +53,12 @@ void ParticleSystem::Simulate(float seconds, bool withChildren) {
     system.Restart();
     system.Advance(seconds);
     system.held_ = true;
+    system.RestLateSteps(false);
   });
 }
 
 void ParticleSystem::Emit(int count) {
+  RestLateSteps(false);
   for (int i = 0; i < count; ++i) Spawn(0);
 }
 
@@ -72,6 +78,7 @@ void ParticleSystem::OnAttach() {
 void ParticleSystem::OnEnable() {
   Drawable::OnEnable();
   startPending_ = true;
+  RestLateSteps(false);
 }
 
 void ParticleSystem::OnDisable() {
@@ -82,6 +89,8 @@ void ParticleSystem::OnDisable() {
 void ParticleSystem::OnLateFrame() {
   if (std::exchange(startPending_, false) && playOnEnable) Play(false);
   if (IsPlaying()) Advance(Time::Delta());
+  // Idle until something plays, emits or enables it again.
+  if (!IsPlaying()) RestLateSteps(true);
 }
 
 // Motion is exact for a step of any length, so a pre-simulation is one long step.

@@ -17,6 +17,10 @@ RoutineHandle Component::StartRoutine(Routine routine) {
 
 void Component::StopAllRoutines() { RoutineRunner::Current().StopAll(*this); }
 
+void Component::RestLateSteps(bool resting) {
+  if (started_ && hooks_.lateFrame) Scene::Current().lateSteps_.SetResting(*this, resting);
+}
+
 void Component::Refresh() {
   if (!created_ && !ended_ && object_->IsActive()) {
     created_ = true;

@@ -52,6 +52,11 @@ class Component : public Tracked {
   /// Lower orders take their frame steps first; equal ones in the order of their starts.
   virtual int FrameOrder() const { return 0; }
 
+ protected:
+  /// A component whose late step has nothing to do until something wakes it need not be visited: many
+  /// idle ones would cost a frame their memory.
+  void RestLateSteps(bool resting);
+
  private:
   friend class Scene;
   friend class SceneObject;
@@ -68,5 +73,7 @@ class Component : public Tracked {
 
   SceneObject* object_ = nullptr;
   Hooks hooks_;
+  /// The place in the late steps, once started.
+  std::uint32_t lateSlot_ = ~std::uint32_t(0);
   bool enabled_ = true, created_ = false, live_ = false, started_ = false, ended_ = false;
 };

@@ -76,7 +76,7 @@ class Scene : public Service<Scene> {
 
   std::vector<Ref<Component>> starting_;
   StepList frameSteps_{&Component::OnFrame};
-  StepList lateSteps_{&Component::OnLateFrame};
+  StepList lateSteps_{&Component::OnLateFrame, &Component::lateSlot_};
 
   std::vector<Ref<SceneObject>> doomedObjects_;
   std::vector<Ref<Component>> doomedComponents_;

@@ -17,7 +17,9 @@ void FetchAhead(const void* object) {
 
 void StepList::Add(Component& component) {
   const int order = component.FrameOrder();
-  entries_.insert(std::ranges::upper_bound(entries_, order, {}, &Entry::order), {&component, order});
+  const auto place =
+      entries_.insert(std::ranges::upper_bound(entries_, order, {}, &Entry::order), {&component, order});
+  Renumber(std::size_t(place - entries_.begin()));
 }
 
 // Components join only at their start, which never falls inside a step.
@@ -25,13 +27,26 @@ void StepList::Run() {
   // Many components wait on memory: those a few steps on are fetched ahead.
   constexpr std::size_t kAhead = 8;
   for (std::size_t i = 0; i < entries_.size(); ++i) {
-    if (i + 2 * kAhead < entries_.size()) FetchAhead(entries_[i + 2 * kAhead].component);
-    if (i + kAhead < entries_.size()) FetchAhead(entries_[i + kAhead].component->object_);
+    if (i + 2 * kAhead < entries_.size() && !entries_[i + 2 * kAhead].resting)
+      FetchAhead(entries_[i + 2 * kAhead].component);
+    if (i + kAhead < entries_.size() && !entries_[i + kAhead].resting)
+      FetchAhead(entries_[i + kAhead].component->object_);
     const Entry& entry = entries_[i];
-    if (entry.component->live_) Contain([&] { (entry.component->*step_)(); });
+    if (!entry.resting && entry.component->live_) Contain([&] { (entry.component->*step_)(); });
   }
 }
 
 void StepList::DropEnded() {
   std::erase_if(entries_, [](const Entry& entry) { return entry.component->ended_; });
+  Renumber(0);
+}
+
+void StepList::SetResting(const Component& component, bool resting) {
+  const std::uint32_t slot = component.*slot_;
+  if (slot < entries_.size() && entries_[slot].component == &component) entries_[slot].resting = resting;
+}
+
+void StepList::Renumber(std::size_t from) {
+  if (!slot_) return;
+  for (std::size_t i = from; i < entries_.size(); ++i) entries_[i].component->*slot_ = std::uint32_t(i);
 }

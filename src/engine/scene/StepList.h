@@ -1,25 +1,35 @@
 // The components that take one kind of per-frame step, in their order.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/scene/Component.h"
 
 class StepList {
  public:
-  explicit StepList(void (Component::*step)()) : step_(step) {}
+  using Slot = std::uint32_t Component::*;
+
+  /// With a slot, each component keeps its place in the list there, so that it can rest.
+  explicit StepList(void (Component::*step)(), Slot slot = nullptr) : step_(step), slot_(slot) {}
 
   void Add(Component& component);
   void Run();
   /// Must run before the memory of an ended component is freed.
   void DropEnded();
+  /// A resting component keeps its place but is not visited until it wakes.
+  void SetResting(const Component& component, bool resting);
 
  private:
   struct Entry {
     Component* component;
     int order;
+    bool resting = false;
   };
 
+  void Renumber(std::size_t from);
+
   void (Component::*step_)();
+  Slot slot_;
   std::vector<Entry> entries_;
 };

@@ -29,6 +29,40 @@ TEST_F(ParticleSystemTest, ABurstPlaysOnceWithItsChildrenAndCanBeReplayed) {
   EXPECT_FALSE(parent.IsPlaying());
 }
 
+TEST_F(ParticleSystemTest, AnIdleSystemMovesOnWhicheverWayItIsStartedAgain) {
+  const std::vector<std::pair<const char*, std::function<void(ParticleSystem&)>>> starts = {
+      {"play", [](ParticleSystem& system) { system.Play(); }},
+      {"emit", [](ParticleSystem& system) { system.Emit(3); }},
+      {"let a simulation go",
+       [](ParticleSystem& system) {
+         system.Simulate(0.05f);
+         system.Stop();
+       }},
+      {"enable",
+       [](ParticleSystem& system) {
+         system.SetEnabled(false);
+         system.playOnEnable = true;
+         system.SetEnabled(true);
+       }},
+  };
+  for (const auto& [way, start] : starts) {
+    SCOPED_TRACE(way);
+    auto& system = NewObject().Add<ParticleSystem>();
+    system.looping = system.playOnEnable = false;
+    system.bursts = {{0, 3}};
+    system.lifetime = 10;
+    Frames(3);
+    ASSERT_FALSE(system.IsPlaying());
+
+    start(system);
+    Frames(2);
+    ASSERT_FALSE(system.Particles().empty());
+    const float age = system.Particles()[0].age;
+    Wait(0.5);
+    EXPECT_GT(system.Particles()[0].age, age + 0.4f);
+  }
+}
+
 TEST_F(ParticleSystemTest, PreSimulationGivesWhatRunningWouldAndLeavesTheGamesChanceAlone) {
   const auto fountain = [&]() -> ParticleSystem& {
     auto& system = NewObject().Add<ParticleSystem>();

@@ -59,6 +59,34 @@ TEST_F(SceneTest, FrameStepsKeepTheirOrderAndOutliveAThrowingNeighbour) {
   EXPECT_EQ(std::exchange(log.exceptions, {}).size(), 1u);
 }
 
+TEST_F(SceneTest, AResterSkipsLateStepsUntilWokenAndThenKeepsItsPlace) {
+  const auto probe = [&](std::string name, int order) -> Probe& {
+    auto& added = NewObject(name).Add<Probe>();
+    added.order = order;
+    added.lateFrame = Note(name);
+    return added;
+  };
+  const Ref<Probe> before = probe("before", 0);
+  auto& rester = probe("rester", 0);
+  probe("after", 5);
+  rester.lateFrame = [&] {
+    notes.push_back("rester");
+    rester.RestLateSteps(true);
+  };
+  Frames(2);
+  EXPECT_THAT(TakeNotes(), ElementsAre("before", "rester", "after", "before", "after"));
+
+  // Its place in the list moves with those that come before it and those that go.
+  probe("first", -1);
+  Frames();
+  before->Object().Destroy();
+  Frames();
+  TakeNotes();
+  rester.RestLateSteps(false);
+  Frames();
+  EXPECT_THAT(TakeNotes(), ElementsAre("first", "rester", "after"));
+}
+
 TEST_F(SceneTest, AnObjectDestroyedAtOnceInMidFrameTakesNoFurtherStep) {
   auto& first = NewObject().Add<Probe>();
   const Ref<Probe> second = NewObject().Add<Probe>();
