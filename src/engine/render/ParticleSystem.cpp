@@ -53,7 +53,6 @@ void ParticleSystem::Simulate(float seconds, bool withChildren) {
     system.Restart();
     system.Advance(seconds);
     system.held_ = true;
-    system.RestLateSteps(false);
   });
 }
 

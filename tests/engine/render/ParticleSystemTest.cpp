@@ -33,9 +33,10 @@ TEST_F(ParticleSystemTest, AnIdleSystemMovesOnWhicheverWayItIsStartedAgain) {
   const std::vector<std::pair<const char*, std::function<void(ParticleSystem&)>>> starts = {
       {"play", [](ParticleSystem& system) { system.Play(); }},
       {"emit", [](ParticleSystem& system) { system.Emit(3); }},
-      {"let a simulation go",
-       [](ParticleSystem& system) {
+      {"let a held simulation go",
+       [this](ParticleSystem& system) {
          system.Simulate(0.05f);
+         Frames(2);
          system.Stop();
        }},
       {"enable",
