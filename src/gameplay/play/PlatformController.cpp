@@ -251,8 +251,12 @@ void PlatformController::ClearGamePlay(Character& character) {
 
 std::vector<Ref<Ball>> PlatformController::TakeBalls(const std::function<bool(const Ball&)>& matches) {
   std::vector<Ref<Ball>> taken;
-  std::deque<Ref<Ball>> kept;
-  for (const auto& ball : ballList) {
+  // Most calls take nothing: the list is built anew only from the first that matches.
+  const auto first = std::ranges::find_if(ballList, [&](const Ref<Ball>& ball) { return matches(*ball); });
+  if (first == ballList.end()) return taken;
+  std::deque<Ref<Ball>> kept(ballList.begin(), first);
+  taken.push_back(*first);
+  for (const auto& ball : std::ranges::subrange(std::next(first), ballList.end())) {
     if (matches(*ball)) {
       taken.push_back(ball);
     } else {
