@@ -4,9 +4,16 @@
 
 void SceneObject::SetLocalPosition(Vec3 position) {
   localPosition_ = position;
-  // A root's matrix holds its position as it is, so a move alone need not work the matrix out again.
-  if (!moved_ && !Parent()) {
-    worldMatrix_[3] = Vec4(position, 1);
+  // A move alone changes only the place in the matrix: worked out as the whole product would, it comes out
+  // the same to the bit.
+  if (!moved_) {
+    if (Parent()) {
+      const Mat4& above = parent_->WorldMatrix();
+      worldMatrix_[3] =
+          above[0] * position.x + above[1] * position.y + above[2] * position.z + above[3] * 1.0f;
+    } else {
+      worldMatrix_[3] = Vec4(position, 1);
+    }
     if (!std::exchange(belowMoved_, true)) {
       for (const auto& child : children_) child->MarkMoved();
     }
