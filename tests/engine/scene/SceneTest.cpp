@@ -195,6 +195,26 @@ TEST_F(SceneTest, EveryObjectFollowsItsParentsWhateverTheOrderOfMovesAndReads) {
   }
 }
 
+TEST_F(SceneTest, AMoveAloneGivesTheMatrixThatWorkingItOutAfreshGives) {
+  // Under a turned and scaled parent, one child only moves; its twin is turned by nothing each time, which
+  // works its matrix out in full.
+  SceneObject& parent = NewObject();
+  parent.SetLocalPosition({0.3f, -7.1f, 2.9f});
+  parent.SetLocalAngles({17, -41, 73});
+  parent.SetLocalScale({1.3f, 0.7f, 2.1f});
+  SceneObject& moved = parent.AddChild("Moved");
+  SceneObject& twin = parent.AddChild("Twin");
+  std::mt19937 chance(3);
+  std::uniform_real_distribution<float> place(-50, 50);
+  for (int step = 0; step < 200; ++step) {
+    const Vec3 position{place(chance), place(chance), place(chance)};
+    moved.SetLocalPosition(position);
+    twin.SetLocalPosition(position);
+    twin.SetLocalRotation(Quat(1, 0, 0, 0));
+    ASSERT_EQ(moved.WorldMatrix(), twin.WorldMatrix()) << "step " << step;
+  }
+}
+
 TEST_F(SceneTest, QuitComesWhileEverythingIsStillThere) {
   auto& probe = NewObject().Add<Probe>();
   probe.quit = Note("quit"), probe.destroy = Note("destroy");
