@@ -8,10 +8,9 @@
 
 class StepList {
  public:
-  using Slot = std::uint32_t Component::*;
-
   /// With a slot, each component keeps its place in the list there, so that it can rest.
-  explicit StepList(void (Component::*step)(), Slot slot = nullptr) : step_(step), slot_(slot) {}
+  explicit StepList(void (Component::*step)(), std::uint32_t Component::*slot = nullptr)
+      : step_(step), slot_(slot) {}
 
   void Add(Component& component);
   void Run();
@@ -30,6 +29,6 @@ class StepList {
   void Renumber(std::size_t from);
 
   void (Component::*step_)();
-  Slot slot_;
+  std::uint32_t Component::*slot_;
   std::vector<Entry> entries_;
 };
