@@ -3,7 +3,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Label.h"
 #include "gameplay/play/CharacterSkinController.h"
-#include "gameplay/play/NeckExpander.h"
 #include "scenes/playfield/FieldFraming.h"
 #include "scenes/playfield/FieldLayout.h"
 #include "scenes/playfield/FieldScenery.h"
@@ -51,12 +50,8 @@ TEST_F(FieldFramingTest, TheRisenAnimalIsSeenWholeAndItsFaceReadsAtAnyLength) {
   float grown = 0;
   for (const float metres : {7.0f, 22.0f, 136.0f, 1000.0f}) {
     SCOPED_TRACE(metres);
-    // As many catches at once, without their swallows.
-    Animal().neckExpander->ExpandNeck((metres - grown) / Animal().GetNeckHeight());
-    Animal().body->SetLocalPosition(Animal().body->LocalPosition() - Vec3(0, metres - grown, 0));
+    RiseTo(grown, metres);
     grown = metres;
-    Animal().MoveToTop({});
-    Wait(2.5);
 
     const Bounds head = parts.head->WorldBounds(), body = parts.body->WorldBounds();
     EXPECT_LE(screenY(head.max), 1280);

@@ -1,7 +1,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "gameplay/play/CharacterSkinController.h"
-#include "gameplay/play/NeckExpander.h"
 #include "scenes/playfield/FieldScenery.h"
 #include "support/game/LevelTest.h"
 
@@ -28,11 +27,8 @@ TEST_F(FigureGrowthTest, TheRisenHeadSitsOnItsNeckAndTheHeightIsWrittenClearOfBo
     float grown = 0;
     for (const float metres : {5.0f, 42.0f, 161.0f, 540.0f}) {
       SCOPED_TRACE(metres);
-      Animal().neckExpander->ExpandNeck((metres - grown) / Animal().GetNeckHeight());
-      Animal().body->SetLocalPosition(Animal().body->LocalPosition() - Vec3(0, metres - grown, 0));
+      RiseTo(grown, metres);
       grown = metres;
-      Animal().MoveToTop({});
-      Wait(2.5);
 
       EXPECT_NEAR(neckJoin(), lifeSizeJoin, 1e-3);
       const Rect written = Scene::Current().FindFirst<field::Ground>()->HeightReachedArea();

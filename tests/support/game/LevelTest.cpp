@@ -2,6 +2,7 @@
 
 #include "engine/core/JsonValue.h"
 #include "gameplay/play/GamePlayConstant.h"
+#include "gameplay/play/NeckExpander.h"
 
 std::string LevelTest::Chart(const std::vector<Note>& notes, int bpm) {
   constexpr int kFirstLaneBlock = 15;
@@ -41,4 +42,11 @@ void LevelTest::DragTo(float x) {
       (x - Animal().Object().Position().x) / GamePlayConstant::Instance()->TOUCH_MOVE_X_FACTOR * width;
   const float from = (width - way) / 2;
   Play(fmt::format("down {0} 300\nmove {0} 305\nmove {0} 310\nmove {1} 310\nup", from, from + way));
+}
+
+void LevelTest::RiseTo(float from, float to) {
+  Animal().neckExpander->ExpandNeck((to - from) / Animal().GetNeckHeight());
+  Animal().body->SetLocalPosition(Animal().body->LocalPosition() - Vec3(0, to - from, 0));
+  Animal().MoveToTop({});
+  Wait(2.5);
 }

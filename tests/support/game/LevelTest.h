@@ -29,6 +29,9 @@ class LevelTest : public GameTest {
   void PlayTo(double clock);
   /// Drags the animal to that x, and lifts the finger.
   void DragTo(float x);
+  /// Grows the neck from `from` to `to` metres as that many catches at once would, without their swallows,
+  /// and lets the risen animal settle at the top.
+  void RiseTo(float from, float to);
 
   static LevelManager& Levels() { return *LevelManager::Instance(); }
   static Gameplay& Loop() { return *Levels().gameplay; }
