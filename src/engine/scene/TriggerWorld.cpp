@@ -73,8 +73,10 @@ void TriggerWorld::Step() {
     if (next + 2 * kAhead < triggers_.size()) __builtin_prefetch(triggers_[next + 2 * kAhead]);
     if (next + kAhead < triggers_.size()) {
       const auto* object = reinterpret_cast<const char*>(&triggers_[next + kAhead]->Object());
+      // The placement, up to the parent, takes the first 128 bytes: three cache lines unless it is aligned.
       __builtin_prefetch(object);
-      __builtin_prefetch(object + 64);  // the placement takes two cache lines
+      __builtin_prefetch(object + 64);
+      __builtin_prefetch(object + 127);
     }
     Trigger* other = triggers_[next];
     if (!other->listening_) other->current_ = other->WorldBox();
