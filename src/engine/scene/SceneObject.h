@@ -176,6 +176,9 @@ bool activeSelf_ = true, active_ = true, building_ = false, doomed_ = false, end
 
 Vec3 localAngles_{0};
 int triggerHearers_ = 0;
+/// The inverse of the world axes, kept while they stand: a child placed in world space reads it each frame.
+mutable glm::mat3 inverseAxes_{1};
+mutable bool inverseKnown_ = false, flat_ = false;
 static inline std::uint64_t hearingChanges_ = 0;
 }
 ;

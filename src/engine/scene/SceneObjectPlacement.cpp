@@ -54,9 +54,14 @@ void SceneObject::SetRotation(Quat rotation) {
 }
 
 Vec3 SceneObject::ToLocal(Vec3 worldPoint) const {
-  const glm::mat3 axes(WorldMatrix());
-  if (glm::determinant(axes) == 0) return Vec3(0);  // scaled to nothing
-  return glm::inverse(axes) * (worldPoint - Position());
+  const Mat4& world = WorldMatrix();
+  if (!inverseKnown_) {
+    const glm::mat3 axes(world);
+    flat_ = glm::determinant(axes) == 0;  // scaled to nothing
+    if (!flat_) inverseAxes_ = glm::inverse(axes);
+    inverseKnown_ = true;
+  }
+  return flat_ ? Vec3(0) : inverseAxes_ * (worldPoint - Vec3(world[3]));
 }
 
 const Mat4& SceneObject::WorldMatrix() const {
@@ -66,6 +71,7 @@ const Mat4& SceneObject::WorldMatrix() const {
   local[3] = Vec4(localPosition_, 1);
   worldMatrix_ = Parent() ? parent_->WorldMatrix() * local : local;
   moved_ = false;
+  inverseKnown_ = false;
   // An ancestor unsure of what is below it has no sure one above it: those were all worked out just now.
   for (const SceneObject* above = parent_; above && above->belowMoved_; above = above->parent_)
     above->belowMoved_ = false;

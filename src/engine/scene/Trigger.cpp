@@ -15,10 +15,9 @@ std::optional<Vec3> Trigger::Raycast(Vec3 origin, Vec3 direction, float maxDista
   return origin + way * *entry;
 }
 
-void Trigger::OnEnable() {
-  Teleport();
-  TriggerWorld::Current().Add(*this);
-}
+void Trigger::Teleport() { TriggerWorld::Current().Teleport(*this); }
+
+void Trigger::OnEnable() { TriggerWorld::Current().Add(*this); }
 
 void Trigger::OnDisable() { TriggerWorld::Current().Remove(*this); }
 

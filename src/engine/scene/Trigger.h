@@ -21,7 +21,7 @@ class Trigger : public Component {
 
   Box WorldBox() const;
   /// Call after a jump: the way from the old place to the new one touches nothing.
-  void Teleport() { previous_ = WorldBox(); }
+  void Teleport();
   /// Where a ray with a direction of length 1 first meets the box.
   std::optional<Vec3> Raycast(Vec3 origin, Vec3 direction, float maxDistance) const;
 
@@ -31,7 +31,7 @@ class Trigger : public Component {
  private:
   friend class TriggerWorld;
 
-  Box previous_, current_;
+  /// In the world's lists, where this trigger's boxes of the last step and of this one are kept.
   std::size_t slot_ = 0;
   /// The listeners that this trigger touches.
   int touches_ = 0;

@@ -23,12 +23,22 @@ std::optional<float> FirstTouch(Vec3 start, Vec3 way, Vec3 halfSize) {
 void TriggerWorld::Add(Trigger& trigger) {
   trigger.slot_ = triggers_.size();
   triggers_.push_back(&trigger);
+  const Trigger::Box box = trigger.WorldBox();
+  ways_.push_back({box, box});
   trigger.listening_ = Listens(trigger);
   if (trigger.listening_) listeners_.push_back(&trigger);
 }
 
+bool TriggerWorld::Holds(const Trigger& trigger) const {
+  return trigger.slot_ < triggers_.size() && triggers_[trigger.slot_] == &trigger;
+}
+
+void TriggerWorld::Teleport(Trigger& trigger) {
+  if (Holds(trigger)) ways_[trigger.slot_].previous = trigger.WorldBox();
+}
+
 void TriggerWorld::Remove(Trigger& trigger) {
-  if (trigger.slot_ < triggers_.size() && triggers_[trigger.slot_] == &trigger) {
+  if (Holds(trigger)) {
     triggers_[trigger.slot_] = nullptr;
     ++gaps_;
     if (trigger.listening_) std::erase(listeners_, &trigger);
@@ -46,8 +56,16 @@ void TriggerWorld::Remove(Trigger& trigger) {
 
 void TriggerWorld::Compact() {
   if (std::exchange(gaps_, 0) == 0) return;
-  std::erase(triggers_, nullptr);
-  for (std::size_t i = 0; i < triggers_.size(); ++i) triggers_[i]->slot_ = i;
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < triggers_.size(); ++i) {
+    if (!triggers_[i]) continue;
+    triggers_[kept] = triggers_[i];
+    ways_[kept] = ways_[i];
+    triggers_[kept]->slot_ = kept;
+    ++kept;
+  }
+  triggers_.resize(kept);
+  ways_.resize(kept);
 }
 
 bool TriggerWorld::Listens(const Trigger& trigger) { return trigger.Object().HearsTriggers(); }
@@ -63,27 +81,36 @@ void TriggerWorld::Step() {
       if (trigger->listening_) listeners_.push_back(trigger);
     }
   }
-  for (Trigger* listener : listeners_) listener->current_ = listener->WorldBox();
+  for (Trigger* listener : listeners_) ways_[listener->slot_].current = listener->WorldBox();
   // Each trigger is visited once, for all listeners, and its contacts are kept apart by listener so that
   // they come in the order of the listeners all the same.
   heard_.resize(listeners_.size());
   // With many triggers the walk waits on memory: the next ones and their objects are fetched ahead.
   constexpr std::size_t kAhead = 8;
   for (std::size_t next = 0; next < triggers_.size(); ++next) {
-    if (next + 2 * kAhead < triggers_.size()) __builtin_prefetch(triggers_[next + 2 * kAhead]);
+    if (next + 2 * kAhead < triggers_.size()) {
+      const auto* trigger = reinterpret_cast<const char*>(triggers_[next + 2 * kAhead]);
+      __builtin_prefetch(trigger);
+      __builtin_prefetch(trigger + sizeof(Trigger) - 1);
+    }
     if (next + kAhead < triggers_.size()) {
       const auto* object = reinterpret_cast<const char*>(&triggers_[next + kAhead]->Object());
+      // The placement, up to the parent, takes the first 128 bytes: three cache lines unless it is aligned.
       __builtin_prefetch(object);
-      __builtin_prefetch(object + 64);  // the placement takes two cache lines
+      __builtin_prefetch(object + 64);
+      __builtin_prefetch(object + 127);
     }
     Trigger* other = triggers_[next];
-    if (!other->listening_) other->current_ = other->WorldBox();
+    Way& way = ways_[next];
+    if (!other->listening_) way.current = other->WorldBox();
     for (std::size_t i = 0; i < listeners_.size(); ++i) {
-      if (&other->Object() != &listeners_[i]->Object()) Sweep(*listeners_[i], *other, heard_[i]);
+      Trigger& listener = *listeners_[i];
+      if (&other->Object() != &listener.Object())
+        Sweep(listener, ways_[listener.slot_], *other, way, heard_[i]);
     }
-    if (!other->listening_) other->previous_ = other->current_;
+    if (!other->listening_) way.previous = way.current;
   }
-  for (Trigger* listener : listeners_) listener->previous_ = listener->current_;
+  for (Trigger* listener : listeners_) ways_[listener->slot_].previous = ways_[listener->slot_].current;
 
   for (auto& contacts : heard_) {
     changes_.insert(changes_.end(), contacts.begin(), contacts.end());
@@ -111,10 +138,11 @@ void TriggerWorld::SetTouching(Trigger& listener, Trigger& other, bool touching)
   if (own->second.empty()) touching_.erase(own);
 }
 
-void TriggerWorld::Sweep(Trigger& listener, Trigger& other, std::vector<Contact>& changes) {
-  const Vec3 from = other.previous_.center - listener.previous_.center;
-  const Vec3 to = other.current_.center - listener.current_.center;
-  const Vec3 reach = listener.current_.halfSize + other.current_.halfSize;
+void TriggerWorld::Sweep(Trigger& listener, const Way& heard, Trigger& other, const Way& way,
+                         std::vector<Contact>& changes) {
+  const Vec3 from = way.previous.center - heard.previous.center;
+  const Vec3 to = way.current.center - heard.current.center;
+  const Vec3 reach = heard.current.halfSize + way.current.halfSize;
   const bool wasTouching = IsTouching(listener, other);
   const auto entry = wasTouching ? std::optional(0.0f) : FirstTouch(from, to - from, reach);
   if (!entry) return;

@@ -215,6 +215,36 @@ TEST_F(SceneTest, AMoveAloneGivesTheMatrixThatWorkingItOutAfreshGives) {
   }
 }
 
+TEST_F(SceneTest, AChildPlacedInWorldSpaceLandsThereWhateverItsParentsDidSince) {
+  SceneObject& top = NewObject();
+  SceneObject& parent = top.AddChild("Parent");
+  SceneObject& child = parent.AddChild("Child");
+  const Vec3 target{1.5f, -2.5f, 7};
+  const auto placeAfter = [&](const char* change) {
+    child.SetPosition(target);
+    EXPECT_LT(glm::distance(child.Position(), target), 1e-4f) << "after: " << change;
+  };
+  placeAfter("nothing");
+  parent.SetLocalPosition({2, -1, 4});
+  placeAfter("the parent moves");
+  parent.SetLocalAngles({0, 0, 90});
+  placeAfter("the parent turns");
+  parent.SetLocalScale({2, 3, 0.5f});
+  placeAfter("the parent grows");
+  top.SetLocalAngles({30, 60, 0});
+  placeAfter("the top turns");
+  top.SetLocalScale(4);
+  placeAfter("the top grows");
+  parent.SetLocalPosition({-3, 5, 1});
+  placeAfter("the parent moves again");
+
+  parent.SetLocalScale(0);
+  child.SetPosition(target);
+  EXPECT_EQ(child.LocalPosition(), Vec3(0)) << "a parent scaled to nothing holds the child at its own place";
+  parent.SetLocalScale(1);
+  placeAfter("the parent grows back");
+}
+
 TEST_F(SceneTest, QuitComesWhileEverythingIsStillThere) {
   auto& probe = NewObject().Add<Probe>();
   probe.quit = Note("quit"), probe.destroy = Note("destroy");

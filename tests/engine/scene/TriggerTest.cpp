@@ -66,6 +66,17 @@ TEST_F(TriggerTest, ATriggerTakenOutWhileTouchingEntersAgainWhenItComesBackAndTh
   EXPECT_THAT(contacts, ElementsAre("a>gate", "b>gate", "c>gate", "b>gate", "a<gate", "c<gate", "b<gate"));
 }
 
+TEST_F(TriggerTest, ATriggerTakenOutLeavesTheWaysOfTheOthersAsTheyWere) {
+  // Above and below the gate: were the one below to take the other's place, it would seem to cross the gate.
+  Gate("gate", 0).exit = [this](Trigger& other) { contacts.push_back(other.Object().name + "<gate"); };
+  SceneObject& above = Box("above", {0, 2, 0});
+  Box("below", {0, -2, 0});
+  Frames();
+  above.Get<Trigger>()->SetEnabled(false);
+  Frames();
+  EXPECT_THAT(contacts, testing::IsEmpty());
+}
+
 TEST_F(TriggerTest, AListenerAddedAfterItsTriggerHearsAndOneRemovedHearsNoMore) {
   SceneObject& gate = Box("gate", {0, 0, 0});
   SceneObject& early = Box("a", {0, 1, 0});
