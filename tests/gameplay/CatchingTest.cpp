@@ -80,11 +80,13 @@ TEST_F(CatchingTest, ALongNoteIsMadeAsItComesNearAndEachSegmentStandsAsIfAllWere
   const auto check = [] {
     const auto& balls = Spawner().ballList;
     ASSERT_FALSE(balls.empty());
-    for (std::size_t i = 0; i < balls.size(); ++i) {
-      const Ball& ball = *balls[i];
+    const Ball* before = nullptr;
+    for (const auto& each : balls) {
+      const Ball& ball = *each;
       const double ahead = ball.timeAppear + 0.1 * double(ball.spawnOrder.segment) - ThePlayer().playerTime;
       ASSERT_NEAR(ball.Object().Position().y, ahead * 5, 1e-3) << ball.spawnOrder.segment;
-      if (i > 0) ASSERT_EQ(ball.spawnOrder.segment, balls[i - 1]->spawnOrder.segment + 1);
+      if (before) ASSERT_EQ(ball.spawnOrder.segment, before->spawnOrder.segment + 1);
+      before = &ball;
     }
     // Nothing is missing up to well above the screen.
     const Ball& top = *balls.back();
@@ -184,7 +186,7 @@ TEST_F(CatchingTest, ANewPackDressesTheAnimalItsSegmentsAndTheSky) {
   StartChart({{0.5}, {30}});
   Frames();
   EXPECT_EQ(Animal().skinController->head->sprite, zebra.m_Head);
-  EXPECT_EQ(Spawner().ballList.at(0)->spriteRenderer->sprite, zebra.m_Neck);
+  EXPECT_EQ(Spawner().ballList.front()->spriteRenderer->sprite, zebra.m_Neck);
   EXPECT_EQ(ThePlayer().gameCamera->backgroundColor, zebra.m_MainBackground);
 }
 
