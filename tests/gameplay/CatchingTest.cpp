@@ -105,6 +105,27 @@ TEST_F(CatchingTest, ALongNoteIsMadeAsItComesNearAndEachSegmentStandsAsIfAllWere
   EXPECT_TRUE(Spawner().ballList.empty());
 }
 
+TEST_F(CatchingTest, LongNotesMadeLateTogetherStandInSpawnOrderAmongTheRest) {
+  // Three long notes overlap, so each one's late segments go between the others' and before the last note.
+  StartChart({{0.5, 2, 12}, {0.5, 2, 12}, {0.6, 2, 12}, {20}});
+  int checked = 0;
+  for (int frame = 0; ThePlayer().playerTime < 14; ++frame) {
+    playtest->Frame(frame % 50 == 49 ? 0.5 : 0.004 * (1 + frame % 7));
+    const Ball* before = nullptr;
+    for (const auto& each : Spawner().ballList) {
+      const Ball& ball = *each;
+      const double ahead = ball.timeAppear + 0.1 * double(ball.spawnOrder.segment) - ThePlayer().playerTime;
+      ASSERT_NEAR(ball.Object().Position().y, ahead * 5, 1e-3);
+      if (before) ASSERT_LT(before->spawnOrder, ball.spawnOrder);
+      before = &ball;
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 10'000);
+  PlayTo(19);
+  EXPECT_EQ(Loop().CurrentRun().catches, 3 * 120);
+}
+
 TEST_F(CatchingTest, ManyCatchesInOneFrameSwallowOnce) {
   std::vector<Note> chart;
   for (int i = 0; i < 45; ++i) chart.push_back({1 + 0.2 * i});
