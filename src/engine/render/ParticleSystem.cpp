@@ -1,5 +1,8 @@
 #include "engine/render/ParticleSystem.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "engine/core/PerRun.h"
 #include "engine/core/Time.h"
 #include "engine/core/UnitDraw.h"
@@ -107,7 +110,7 @@ void ParticleSystem::OnLateFrame() {
 
 // Motion is exact for a step of any length, so a pre-simulation is one long step.
 void ParticleSystem::Advance(float seconds) {
-  const float lost = Lost(seconds);
+  const float lost = LostInStep(seconds);
   for (Particle& particle : particles_) Move(particle, seconds, lost);
   std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.lifetime; });
   // What a looping system would emit before that is dead by now.
@@ -174,6 +177,16 @@ void ParticleSystem::Spawn(float age) {
 }
 
 float ParticleSystem::Lost(float seconds) const { return drag > 0 ? -std::expm1(-drag * seconds) : 0; }
+
+// By the bits, so that a zero of the other sign is worked out afresh.
+float ParticleSystem::LostInStep(float seconds) {
+  const auto same = [](float one, float other) {
+    return std::bit_cast<std::uint32_t>(one) == std::bit_cast<std::uint32_t>(other);
+  };
+  if (!same(lastLoss_.drag, drag) || !same(lastLoss_.seconds, seconds))
+    lastLoss_ = {drag, seconds, Lost(seconds)};
+  return lastLoss_.share;
+}
 
 void ParticleSystem::Move(Particle& particle, float seconds, float lost) const {
   particle.age += seconds;

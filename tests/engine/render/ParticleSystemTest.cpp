@@ -1,4 +1,5 @@
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/render/ParticleSystem.h"
 #include "support/EngineTest.h"
 
@@ -57,6 +58,26 @@ TEST_F(ParticleSystemTest, ABurstMakesRoomForAllOfItOnceWithinTheLimit) {
     Frames();
     EXPECT_EQ(system.Particles().data(), memory) << "played again";
   }
+}
+
+// The loss to drag is kept from one step to the next, and must follow a change of either.
+TEST_F(ParticleSystemTest, DragSlowsEachStepByWhatItIsThen) {
+  auto& system = NewObject().Add<ParticleSystem>();
+  system.looping = system.playOnEnable = false;
+  system.lifetime = 100;
+  system.speed = 10;
+  system.Emit(1);
+  for (const float drag : {1.0f, 1.0f, 3.0f, 3.0f, 0.5f}) {
+    SCOPED_TRACE(drag);
+    system.drag = drag;
+    const float before = system.Particles()[0].velocity.y;
+    Frames();
+    EXPECT_NEAR(system.Particles()[0].velocity.y / before, std::exp(-drag * Time::Delta()), 1e-6);
+  }
+  Wait(0.5);
+  const float before = system.Particles()[0].velocity.y;
+  engine->Step(0.25);
+  EXPECT_NEAR(system.Particles()[0].velocity.y / before, std::exp(-0.5f * 0.25f), 1e-6) << "a longer step";
 }
 
 TEST_F(ParticleSystemTest, AnIdleSystemMovesOnWhicheverWayItIsStartedAgain) {
