@@ -9,9 +9,7 @@
 
 namespace {
 
-void SortByStart(auto& routines) {
-  std::ranges::sort(routines, {}, [](const auto& running) { return running->order; });
-}
+void SortByStart(auto& routines) { std::ranges::sort(routines, {}, &RunningRoutine::order); }
 
 }  // namespace
 
@@ -115,12 +113,16 @@ void RoutineRunner::Dequeue(RunningRoutine& running) {
   const Queue queue = std::exchange(running.queue, Queue::None);
   if (queue == Queue::GameTime) return gameTime_.Remove(running);
   if (queue == Queue::RealTime) return realTime_.Remove(running);
-  if (queue == Queue::None) return;
-  auto& list = queue == Queue::Condition ? conditions_ : endOfFrame_;
-  RunningRoutine* last = list.back();
-  list.pop_back();
+  // The waiters on a condition keep their start order: one that goes leaves a gap for the next step to close.
+  if (queue == Queue::Condition) {
+    conditions_[running.queuePlace] = nullptr;
+    conditionGaps_ = true;
+  }
+  if (queue != Queue::EndOfFrame) return;
+  RunningRoutine* last = endOfFrame_.back();
+  endOfFrame_.pop_back();
   if (last == &running) return;
-  list[running.queuePlace] = last;
+  endOfFrame_[running.queuePlace] = last;
   last->queuePlace = running.queuePlace;
 }
 
@@ -148,17 +150,30 @@ std::unique_ptr<RunningRoutine> RoutineRunner::TakeOut(RunningRoutine& running) 
   return taken;
 }
 
+void RoutineRunner::OrderConditions() {
+  if (std::exchange(conditionGaps_, false)) std::erase(conditions_, nullptr);
+  // Those that began to wait since the last step join the others in start order.
+  const auto sorted = std::ranges::is_sorted_until(conditions_, {}, &RunningRoutine::order);
+  if (sorted == conditions_.end()) return;
+  std::ranges::sort(sorted, conditions_.end(), {}, &RunningRoutine::order);
+  merged_.clear();
+  std::ranges::merge(conditions_.begin(), sorted, sorted, conditions_.end(), std::back_inserter(merged_), {},
+                     &RunningRoutine::order, &RunningRoutine::order);
+  conditions_.swap(merged_);
+}
+
 void RoutineRunner::Step() {
   const double now = Time::Now(), realNow = Time::RealNow();
   const std::int64_t frame = Time::Frame();
   // Whatever is due is chosen before any resumes, so that one started or suspended in this step waits.
-  std::vector<RunningRoutine*> due = std::exchange(due_, {});
+  std::vector<RunningRoutine*>& due = woken_;
+  due.clear();
   while (RunningRoutine* running = gameTime_.PopDue(now)) {
-    running->queue = Queue::None;
     if (realNow < running->wait.realTime) {
       running->queue = Queue::RealTime;
       realTime_.Push(*running, running->wait.realTime);
     } else {
+      running->queue = Queue::None;
       due.push_back(running);
     }
   }
@@ -166,37 +181,50 @@ void RoutineRunner::Step() {
     running->queue = Queue::None;
     due.push_back(running);
   }
-  for (RunningRoutine* running : conditions_) running->queue = Queue::None;
-  due.insert(due.end(), conditions_.begin(), conditions_.end());
-  conditions_.clear();
   SortByStart(due);
-  looks_ = due.size();
+  OrderConditions();
+  const std::size_t waiters = conditions_.size();
+  looks_ = due.size() + waiters;
 
-  for (RunningRoutine* running : due) {
-    const RoutineWait& wait = running->wait;
-    if (running->IsOver()) {
-      running->Recheck();
+  // The woken and the waiters on a condition together, in start order. The waiters that wait on close up at
+  // the front of theirs, and those that begin to wait in this step gather at its end.
+  std::size_t staying = 0;
+  for (std::size_t nextWoken = 0, nextWaiter = 0; nextWoken < due.size() || nextWaiter < waiters;) {
+    const bool isWaiter = nextWoken == due.size() ||
+                          (nextWaiter < waiters && conditions_[nextWaiter]->order < due[nextWoken]->order);
+    RunningRoutine& running = *(isWaiter ? conditions_[nextWaiter++] : due[nextWoken++]);
+    running.queue = Queue::None;
+    const RoutineWait& wait = running.wait;
+    if (running.IsOver()) {
+      running.Recheck();
       continue;
     }
     try {
-      const bool waits = now < wait.gameTime || realNow < wait.realTime || running->suspendedInFrame == frame;
+      const bool waits = now < wait.gameTime || realNow < wait.realTime || running.suspendedInFrame == frame;
       if (!waits && (!wait.isOver || wait.isOver(wait.context))) {
-        Resume(*running);
+        Resume(running);
+      } else if (isWaiter) {
+        running.queue = Queue::Condition;
+        conditions_[staying++] = &running;
       } else {
-        Enqueue(*running);
+        Enqueue(running);
       }
     } catch (...) {
-      running->stopped = true;
-      running->Recheck();
+      running.stopped = true;
+      running.Recheck();
       ReportCurrentException();
     }
   }
-  due.clear();
-  due_ = std::move(due);
+  conditions_.erase(conditions_.begin() + std::ptrdiff_t(staying),
+                    conditions_.begin() + std::ptrdiff_t(waiters));
+  for (std::size_t place = 0; place < conditions_.size(); ++place) conditions_[place]->queuePlace = place;
 }
 
 void RoutineRunner::StepEndOfFrame() {
-  std::vector<RunningRoutine*> due = std::exchange(endOfFrame_, std::move(due_));
+  // Those that begin to wait for the frame's end as these go on wait for the next.
+  std::vector<RunningRoutine*>& due = endingFrame_;
+  due.swap(endOfFrame_);
+  endOfFrame_.clear();
   for (RunningRoutine* running : due) running->queue = Queue::None;
   SortByStart(due);
   for (RunningRoutine* running : due) {
@@ -207,21 +235,22 @@ void RoutineRunner::StepEndOfFrame() {
     }
   }
   looks_ += due.size() + rechecks_.size();
-  due.clear();
-  due_ = std::move(due);
 
   // Only a routine told of a stop, an end or a change in its owner can be over.
-  std::vector<RunningRoutine*> over;
-  for (RunningRoutine* running : std::exchange(rechecks_, {})) {
+  std::vector<RunningRoutine*>& over = over_;
+  over.clear();
+  for (RunningRoutine* running : rechecks_) {
     running->rechecked = false;
     if (running->IsOver()) over.push_back(running);
   }
+  rechecks_.clear();
   if (over.empty()) return;
   SortByStart(over);
   // The locals of an ended routine may start others as they go, so they go after the lists are whole again.
   std::vector<std::unique_ptr<RunningRoutine>> ended;
   ended.reserve(over.size());
   for (RunningRoutine* running : over) ended.push_back(TakeOut(*running));
+  over.clear();
 }
 
 void RoutineRunner::Clear() {
@@ -229,6 +258,7 @@ void RoutineRunner::Clear() {
   gameTime_.Clear();
   realTime_.Clear();
   conditions_.clear();
+  conditionGaps_ = false;
   endOfFrame_.clear();
   rechecks_.clear();
   for (const auto& running : all) {

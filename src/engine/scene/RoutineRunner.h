@@ -72,11 +72,14 @@ class RoutineRunner : public Service<RoutineRunner> {
   void Dequeue(RunningRoutine& running);
   static void Unlist(RunningRoutine& running);
   std::unique_ptr<RunningRoutine> TakeOut(RunningRoutine& running);
+  void OrderConditions();
 
   std::vector<std::unique_ptr<RunningRoutine>> routines_;  // in no order
   std::uint64_t starts_ = 0;
   WakeQueue gameTime_, realTime_;
-  std::vector<RunningRoutine*> conditions_, endOfFrame_, rechecks_;
-  std::vector<RunningRoutine*> due_;  // kept to spare its memory
+  std::vector<RunningRoutine*> conditions_;  // in start order, but for those come since the last step
+  std::vector<RunningRoutine*> endOfFrame_, rechecks_;
+  std::vector<RunningRoutine*> woken_, endingFrame_, over_, merged_;  // kept to spare their memory
+  bool conditionGaps_ = false;
   std::size_t looks_ = 0;
 };

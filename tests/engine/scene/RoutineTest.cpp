@@ -43,10 +43,16 @@ class RoutineTest : public EngineTest {
     co_await wait;
     Note(name);
   }
+  template <class First, class Then>
+  Routine NoteAfterBoth(First first, Then then, std::string name) {
+    co_await first;
+    co_await then;
+    Note(name);
+  }
   Routine NoteThenStartAnother(Ref<Probe> owner) {
     co_await Seconds(0.5);
-    Note("a");
-    owner->StartRoutine(NoteAfter(Seconds(0), "started by a"));
+    Note("b");
+    owner->StartRoutine(NoteAfter(Seconds(0), "started by b"));
   }
   /// Notes when its locals go.
   Routine Guard(std::string name) {
@@ -122,17 +128,24 @@ TEST_F(RoutineTest, AFrameLooksAtWhatIsDueAndNeverAtWhatSleeps) {
 }
 
 TEST_F(RoutineTest, ThoseDueInOneFrameResumeInTheOrderOfTheirStarts) {
+  const auto frame30 = [] { return Time::Frame() >= 30; };
   auto& owner = NewObject().Add<Probe>();
-  // All are due in frame 30, and the later starts wake sooner.
+  // All are due in frame 30: the later starts wake sooner, the first comes to its condition last.
+  owner.StartRoutine(NoteAfterBoth(EndOfFrame(), Until(frame30), "a"));
   owner.StartRoutine(NoteThenStartAnother(owner));
-  owner.StartRoutine(NoteAfter(RealSeconds(0.495), "b"));
-  owner.StartRoutine(NoteAfter(Until([] { return Time::Frame() >= 30; }), "c"));
-  owner.StartRoutine(NoteAfter(Seconds(0.49), "d"));
+  const RoutineHandle never = owner.StartRoutine(NoteAfter(Until([] { return false; }), "never"));
+  owner.StartRoutine(NoteAfter(RealSeconds(0.495), "c"));
+  owner.StartRoutine(NoteAfter(Until(frame30), "d"));
+  owner.StartRoutine(NoteAfter(Seconds(0.49), "e"));
   owner.frame = [&] {
-    if (Time::Frame() == 29) owner.StartRoutine(NoteAfter(NextFrame(), "e"));
+    if (Time::Frame() == 29) owner.StartRoutine(NoteAfter(NextFrame(), "f"));
+  };
+  // Stopped after the routines' step, it leaves its place among the waiters on a condition.
+  owner.lateFrame = [&] {
+    if (Time::Frame() == 10) never.Stop();
   };
   Wait(0.6);
-  EXPECT_THAT(notes, ElementsAre("a @30", "b @30", "c @30", "d @30", "e @30", "started by a @31"));
+  EXPECT_THAT(notes, ElementsAre("a @30", "b @30", "c @30", "d @30", "e @30", "f @30", "started by b @31"));
 }
 
 TEST_F(RoutineTest, AnEndedRoutinesLocalsGoAtTheEndOfTheFrameInWhichItEnded) {
