@@ -213,3 +213,14 @@ TEST_F(RoutineTest, TheRoutinesThatEndInOneFrameGoInTheOrderOfTheirStartsAfterIt
   Frames(2);
   EXPECT_THAT(notes, ElementsAre("end of frame @2", "first gone @2", "middle gone @2", "last gone @2"));
 }
+
+TEST_F(RoutineTest, TheEnginesEndTakesTheRoutinesLeftInTheOrderOfTheirStarts) {
+  auto& owner = NewObject().Add<Probe>();
+  const RoutineHandle first = owner.StartRoutine(Guard("first"));
+  for (const char* name : {"second", "third", "fourth"}) owner.StartRoutine(Guard(name));
+  first.Stop();
+  Frames();
+  notes.clear();
+  engine.reset();
+  EXPECT_THAT(notes, ElementsAre("second gone @1", "third gone @1", "fourth gone @1"));
+}
