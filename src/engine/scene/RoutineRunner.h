@@ -55,17 +55,18 @@ class RoutineRunner : public Service<RoutineRunner> {
   void StepEndOfFrame();
   void Clear();
 
-  /// The routines that the last frame's steps looked at.
+  /// The routines that the last frame's steps looked at: what a frame costs here follows them.
   std::size_t Looks() const { return looks_; }
+
+ private:
+  friend class Component;
+  friend struct RunningRoutine;
+  using Queue = RunningRoutine::Queue;
 
   /// An owner that was switched on or off, or ended: its routines may be over.
   static void HearOwner(const Component& owner);
   /// An owner that is being destroyed lets go of its routines.
   static void LoseOwner(Component& owner);
-
- private:
-  friend struct RunningRoutine;
-  using Queue = RunningRoutine::Queue;
 
   void Resume(RunningRoutine& running);
   void Enqueue(RunningRoutine& running);
@@ -77,7 +78,8 @@ class RoutineRunner : public Service<RoutineRunner> {
   std::vector<std::unique_ptr<RunningRoutine>> routines_;  // in no order
   std::uint64_t starts_ = 0;
   WakeQueue gameTime_, realTime_;
-  std::vector<RunningRoutine*> conditions_;  // in start order, but for those come since the last step
+  std::vector<RunningRoutine*>
+      conditions_;  // in start order, but for those that began to wait since the last step
   std::vector<RunningRoutine*> endOfFrame_, rechecks_;
   std::vector<RunningRoutine*> woken_, endingFrame_, over_, merged_;  // kept to spare their memory
   bool conditionGaps_ = false;

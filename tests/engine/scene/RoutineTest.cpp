@@ -63,10 +63,19 @@ class RoutineTest : public EngineTest {
   void Note(const std::string& name) { notes.push_back(name + " @" + std::to_string(Time::Frame())); }
 
   struct Witness {
+    Witness(RoutineTest* test, std::string name) : test(test), name(std::move(name)) {}
+    Witness(Witness&& other) noexcept
+        : test(std::exchange(other.test, nullptr)), name(std::move(other.name)) {}
+    ~Witness() {
+      if (test) test->Note(name);
+    }
     RoutineTest* test;
     std::string name;
-    ~Witness() { test->Note(name); }
   };
+  Routine FinishNextFrame(Witness /*parameter*/) {
+    co_await NextFrame();
+    Note("finished");
+  }
 
   std::vector<std::int64_t> frames;
   std::vector<std::string> notes;
@@ -194,6 +203,17 @@ TEST_F(RoutineTest, AnEndedRoutinesLocalsGoAtTheEndOfTheFrameInWhichItEnded) {
     parent.DestroyNow();
     actor.Object().DestroyNow();
   }
+}
+
+TEST_F(RoutineTest, AFinishedRoutinesParametersGoAtTheEndOfTheFrameInWhichItFinished) {
+  auto& owner = NewObject().Add<Probe>();
+  owner.StartRoutine(FinishNextFrame(Witness(this, "parameter gone")));
+  // Finished in the routines' step, it still holds its parameters through the frame.
+  owner.lateFrame = [&] {
+    if (Time::Frame() == 1) EXPECT_THAT(notes, ElementsAre("finished @1"));
+  };
+  Frames(2);
+  EXPECT_THAT(notes, ElementsAre("finished @1", "parameter gone @1"));
 }
 
 TEST_F(RoutineTest, TheRoutinesThatEndInOneFrameGoInTheOrderOfTheirStartsAfterItsEnd) {
