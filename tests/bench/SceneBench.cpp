@@ -18,6 +18,7 @@ struct Ticker : Component {
   Routine Watch() {
     co_await Until([this] { return age < 0; });
   }
+  static Routine Sleep(double seconds) { co_await Seconds(seconds); }
   float age = 0;
 };
 
@@ -36,5 +37,22 @@ void BusySceneFrame(benchmark::State& state) {
   state.counters["allocations"] = double(allocations);
 }
 BENCHMARK(BusySceneFrame)->Unit(benchmark::kMillisecond);
+
+/// Many routines asleep, as the delayed releases of the segments caught in a crowded level are, while a few
+/// start and end in each frame.
+void SleepingRoutinesFrame(benchmark::State& state) {
+  BenchEngine bench;
+  auto& sleeper = Scene::Current().AddObject("Sleeper").Add<Ticker>();
+  for (std::int64_t i = 0; i < state.range(0); ++i)
+    sleeper.StartRoutine(Ticker::Sleep(1000 + double(i) / 1000));
+  auto& napper = Scene::Current().AddObject("Napper").Add<Ticker>();
+  bench.Frame();
+  for ([[maybe_unused]] auto _ : state) {
+    for (int i = 0; i < 10; ++i) napper.StartRoutine(Ticker::Sleep(0));
+    bench.Frame();
+  }
+  state.counters["routines"] = double(state.range(0));
+}
+BENCHMARK(SleepingRoutinesFrame)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
