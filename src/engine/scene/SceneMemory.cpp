@@ -10,6 +10,7 @@ constexpr std::size_t kGrain = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
 /// Larger things are few: they go to the heap.
 constexpr std::size_t kLargest = 2048;
 constexpr std::size_t kBlock = std::size_t(256) << 10;
+constexpr std::size_t kLine = 64;
 
 struct FreeCell {
   FreeCell* next;
@@ -20,7 +21,7 @@ struct Shelf {
   FreeCell* free = nullptr;
   char* next = nullptr;
   char* end = nullptr;
-  /// The newest block, whose first cell holds the one before: all stay reachable, and none is lost.
+  /// The newest block, which holds the one before: all stay reachable, and none is lost.
   void* blocks = nullptr;
 };
 
@@ -43,10 +44,12 @@ void* Take(std::size_t size) {
   }
   const std::size_t room = Rounded(size);
   if (std::size_t(shelf.end - shelf.next) < room) {
-    char* block = static_cast<char*>(::operator new(kBlock));
-    *reinterpret_cast<void**>(block) = std::exchange(shelf.blocks, block);
-    shelf.next = block + kGrain;
-    shelf.end = block + kBlock;
+    // A block begins on a cache line, so that a size of whole lines, such as a scene object's, keeps each of
+    // its cells on their own. Its last cell holds the block before.
+    char* block = static_cast<char*>(::operator new(kBlock, std::align_val_t(kLine)));
+    shelf.next = block;
+    shelf.end = block + kBlock - kGrain;
+    *reinterpret_cast<void**>(shelf.end) = std::exchange(shelf.blocks, block);
   }
   return std::exchange(shelf.next, shelf.next + room);
 }

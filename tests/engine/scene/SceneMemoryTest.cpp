@@ -24,6 +24,15 @@ TEST(SceneMemoryTest, AlikeSizesLieSideBySideInTheOrderTheyWereMade) {
   for (void* each : made) scene_memory::Give(each, kSize);
 }
 
+TEST(SceneMemoryTest, ASizeOfWholeCacheLinesKeepsEachCellOnItsOwnLines) {
+  // Another odd size: a scene object's placement then takes two lines, not three.
+  constexpr std::size_t kSize = 1280, kCount = 300;
+  std::vector<void*> made;
+  for (std::size_t i = 0; i < kCount; ++i) made.push_back(scene_memory::Take(kSize));
+  for (void* each : made) EXPECT_EQ(Address(each) % 64, 0u);
+  for (void* each : made) scene_memory::Give(each, kSize);
+}
+
 TEST(SceneMemoryTest, WhatIsHandedBackIsGivenAgainForTheSameSizeOnly) {
   void* first = scene_memory::Take(984);
   scene_memory::Give(first, 984);
