@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/scene/Routine.h"
+#include "engine/scene/SceneMemory.h"
 
 class SceneObject;
 class Trigger;
@@ -15,6 +16,18 @@ class Component : public Tracked {
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
   virtual ~Component();
+
+  // Alike ones lie together, which many of them walked in a frame need.
+  static void* operator new(std::size_t size) {
+    return scene_memory::kShelved ? scene_memory::Take(size) : ::operator new(size);
+  }
+  static void operator delete(void* place, std::size_t size) noexcept {
+    if constexpr (scene_memory::kShelved) {
+      scene_memory::Give(place, size);
+    } else {
+      ::operator delete(place);
+    }
+  }
 
   /// Not yet known inside a constructor: use OnAttach or OnCreate.
   SceneObject& Object() const { return *object_; }

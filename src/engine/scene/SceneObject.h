@@ -9,6 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ComponentTypes.h"
+#include "engine/scene/SceneMemory.h"
 #include "engine/scene/Template.h"
 
 class SceneObject final : public Tracked {
@@ -25,6 +26,18 @@ class SceneObject final : public Tracked {
  public:
   SceneObject(const SceneObject&) = delete;
   ~SceneObject();
+
+  // Alike ones lie together, which many of them walked in a frame need.
+  static void* operator new(std::size_t size) {
+    return scene_memory::kShelved ? scene_memory::Take(size) : ::operator new(size);
+  }
+  static void operator delete(void* place, std::size_t size) noexcept {
+    if constexpr (scene_memory::kShelved) {
+      scene_memory::Give(place, size);
+    } else {
+      ::operator delete(place);
+    }
+  }
 
   std::string name;
   std::string tag;

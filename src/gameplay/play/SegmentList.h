@@ -7,10 +7,13 @@
 #include <map>
 
 #include "engine/core/Ref.h"
+#include "engine/scene/ShelfAllocator.h"
 #include "gameplay/play/Ball.h"
 
 class SegmentList {
-  using Map = std::map<Ball::SpawnOrder, Ref<Ball>>;
+  // The cull walks it every few frames: its nodes are kept together.
+  using Map = std::map<Ball::SpawnOrder, Ref<Ball>, std::less<>,
+                       ShelfAllocator<std::pair<const Ball::SpawnOrder, Ref<Ball>>>>;
 
  public:
   class Iterator {
