@@ -10,24 +10,12 @@ class SceneObject;
 class Trigger;
 struct RunningRoutine;
 
-class Component : public Tracked {
+class Component : public Tracked, public scene_memory::Shelved {
  public:
   Component() = default;
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
   virtual ~Component();
-
-  // Alike ones lie together, which many of them walked in a frame need.
-  static void* operator new(std::size_t size) {
-    return scene_memory::kShelved ? scene_memory::Take(size) : ::operator new(size);
-  }
-  static void operator delete(void* place, std::size_t size) noexcept {
-    if constexpr (scene_memory::kShelved) {
-      scene_memory::Give(place, size);
-    } else {
-      ::operator delete(place);
-    }
-  }
 
   /// Not yet known inside a constructor: use OnAttach or OnCreate.
   SceneObject& Object() const { return *object_; }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <new>
 
 namespace scene_memory {
 
@@ -22,5 +23,22 @@ inline constexpr bool kShelved = true;
 #else
 inline constexpr bool kShelved = true;
 #endif
+
+/// Gives a class's objects this memory: alike ones lie together, which many of them walked in a frame need.
+/// One aligned beyond what new aligns goes to the heap.
+struct Shelved {
+  static void* operator new(std::size_t size) { return kShelved ? Take(size) : ::operator new(size); }
+  static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
+  static void operator delete(void* place, std::size_t size) noexcept {
+    if constexpr (kShelved) {
+      Give(place, size);
+    } else {
+      ::operator delete(place);
+    }
+  }
+  static void operator delete(void* place, std::size_t /*size*/, std::align_val_t align) noexcept {
+    ::operator delete(place, align);
+  }
+};
 
 }  // namespace scene_memory

@@ -12,7 +12,7 @@
 #include "engine/scene/SceneMemory.h"
 #include "engine/scene/Template.h"
 
-class SceneObject final : public Tracked {
+class SceneObject final : public Tracked, public scene_memory::Shelved {
   // What a move reads and writes comes first, in as few cache lines as it takes: many objects move every
   // frame.
   mutable bool moved_ = true;
@@ -26,18 +26,6 @@ class SceneObject final : public Tracked {
  public:
   SceneObject(const SceneObject&) = delete;
   ~SceneObject();
-
-  // Alike ones lie together, which many of them walked in a frame need.
-  static void* operator new(std::size_t size) {
-    return scene_memory::kShelved ? scene_memory::Take(size) : ::operator new(size);
-  }
-  static void operator delete(void* place, std::size_t size) noexcept {
-    if constexpr (scene_memory::kShelved) {
-      scene_memory::Give(place, size);
-    } else {
-      ::operator delete(place);
-    }
-  }
 
   std::string name;
   std::string tag;

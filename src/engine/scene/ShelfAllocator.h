@@ -16,15 +16,10 @@ struct ShelfAllocator {
   ShelfAllocator(const ShelfAllocator<U>& /*other*/) {}  // NOLINT: converts as std::allocator does
 
   T* allocate(std::size_t count) {
-    const std::size_t size = count * sizeof(T);
-    return static_cast<T*>(scene_memory::kShelved ? scene_memory::Take(size) : ::operator new(size));
+    return static_cast<T*>(scene_memory::Shelved::operator new(count * sizeof(T)));
   }
   void deallocate(T* place, std::size_t count) noexcept {
-    if constexpr (scene_memory::kShelved) {
-      scene_memory::Give(place, count * sizeof(T));
-    } else {
-      ::operator delete(place);
-    }
+    scene_memory::Shelved::operator delete(place, count * sizeof(T));
   }
   template <class U>
   bool operator==(const ShelfAllocator<U>& /*other*/) const {

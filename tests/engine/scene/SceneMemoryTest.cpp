@@ -49,4 +49,14 @@ TEST(SceneMemoryTest, WhatIsHandedBackIsGivenAgainForTheSameSizeOnly) {
   scene_memory::Give(other, 1200);
 }
 
+TEST(SceneMemoryTest, AClassAlignedBeyondNewIsAlignedAsItAsks) {
+  struct alignas(128) Wide : scene_memory::Shelved {
+    char bytes[200];
+  };
+  std::vector<Wide*> made;
+  for (int i = 0; i < 20; ++i) made.push_back(new Wide);
+  for (const Wide* each : made) EXPECT_EQ(Address(each) % 128, 0u);
+  for (const Wide* each : made) delete each;
+}
+
 }  // namespace
