@@ -91,8 +91,8 @@ TriggerWorld::Reach TriggerWorld::ReachOfListeners() const {
   return reach;
 }
 
-bool TriggerWorld::Reach::Misses(const Way& way) const {
-  const Vec3 from = way.previous.center, to = way.current.center, half = way.current.halfSize;
+inline bool TriggerWorld::Reach::Misses(Vec3 from, const Trigger::Box& box) const {
+  const Vec3 to = box.center, half = box.halfSize;
   // Far more room than the sweep's rounding takes, so that the sweep alone decides any case near the edge. A
   // number that is not finite leaves none: every comparison with it fails.
   const Vec3 margin = kRoom * (glm::abs(from) + glm::abs(to) + half) + room;
@@ -136,17 +136,17 @@ void TriggerWorld::Step() {
     Trigger* other = triggers_[next];
     if (!other) continue;
     Way& way = ways_[next];
-    if (!other->listening_) way.current = other->WorldBox();
+    if (other->listening_) {
+      SweepAll(*other, way);
+      continue;
+    }
+    // Used as it is worked out, not read back from the list just written.
+    const Trigger::Box box = other->WorldBox();
+    way.current = box;
     // One that touches nothing and whose way over the frame lies beyond every listener's has nothing to
     // report.
-    if (other->listening_ || other->touches_ > 0 || !reach.Misses(way)) {
-      for (std::size_t i = 0; i < listeners_.size(); ++i) {
-        Trigger& listener = *listeners_[i];
-        if (&other->Object() != &listener.Object())
-          Sweep(listener, ways_[listener.slot_], *other, way, heard_[i]);
-      }
-    }
-    if (!other->listening_) way.previous = way.current;
+    if (other->touches_ > 0 || !reach.Misses(way.previous.center, box)) SweepAll(*other, way);
+    way.previous = box;
   }
   for (Trigger* listener : listeners_) ways_[listener->slot_].previous = ways_[listener->slot_].current;
 
@@ -157,6 +157,13 @@ void TriggerWorld::Step() {
   if (changes_.size() > 1) std::ranges::stable_sort(changes_, {}, &Contact::moment);
   for (const Contact& change : changes_) Report(change);
   changes_.clear();
+}
+
+void TriggerWorld::SweepAll(Trigger& other, const Way& way) {
+  for (std::size_t i = 0; i < listeners_.size(); ++i) {
+    Trigger& listener = *listeners_[i];
+    if (&other.Object() != &listener.Object()) Sweep(listener, ways_[listener.slot_], other, way, heard_[i]);
+  }
 }
 
 bool TriggerWorld::IsTouching(const Trigger& listener, Trigger& other) const {

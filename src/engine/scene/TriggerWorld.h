@@ -46,8 +46,9 @@ class TriggerWorld : public Service<TriggerWorld> {
     /// The room for the listeners' numbers.
     Vec3 room;
 
-    /// The way lies well beyond every listener's on some axis: no sweep of it can touch one.
-    bool Misses(const Way& way) const;
+    /// The way from `from` to the box lies well beyond every listener's on some axis: no sweep of it can
+    /// touch one.
+    bool Misses(Vec3 from, const Trigger::Box& box) const;
   };
 
   static bool Listens(const Trigger& trigger);
@@ -55,6 +56,8 @@ class TriggerWorld : public Service<TriggerWorld> {
   bool Holds(const Trigger& trigger) const;
   /// Closes the gaps that removals left, keeping the order in which the triggers came.
   void Compact();
+  /// Sweeps the trigger against every listener but its own object's, keeping the contacts by listener.
+  void SweepAll(Trigger& other, const Way& way);
   void Sweep(Trigger& listener, const Way& heard, Trigger& other, const Way& way,
              std::vector<Contact>& changes);
   bool IsTouching(const Trigger& listener, Trigger& other) const;
