@@ -127,6 +127,8 @@ TEST_F(TriggerTest, ContactsNearTheEdgeOfAListenersReachAreThoseThatTheSweepFind
        {{-10, touching, 0}, {10, touching, 0}},
        {"enter", "exit"}},
       {"slides just above it", {{0, 0, 0}, {0, 0, 0}}, {{-10, missing, 0}, {10, missing, 0}}, {}},
+      // Whatever the sweep makes of a place that is no number, it is the sweep's to decide.
+      {"jumps to no place", {{0, 0, 0}, {0, 0, 0}}, {{0, 10, 0}, {0, std::nanf(""), 0}}, {"enter", "exit"}},
       {"slides in where rounding makes them touch",
        {{0, 0.3f, 0}, {0, 0.3f, 0}},
        {{-10, roundedUp, 0}, {0, roundedUp, 0}},
@@ -164,10 +166,10 @@ TEST_F(TriggerTest, ContactsNearTheEdgeOfAListenersReachAreThoseThatTheSweepFind
       Frames();
     }
     EXPECT_EQ(contacts, test.contacts) << test.name;
-    contacts.clear();
     gate.Destroy();
     box.Destroy();
     Frames();
+    contacts.clear();
   }
 }
 
