@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Trigger.h"
 
 namespace {
 
@@ -54,5 +55,27 @@ void SleepingRoutinesFrame(benchmark::State& state) {
   state.counters["routines"] = double(state.range(0));
 }
 BENCHMARK(SleepingRoutinesFrame)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+struct Hearer : Component {
+  void OnTriggerEnter(Trigger&) override { ++heard; }
+  int heard = 0;
+};
+
+/// Many still triggers in five lanes above one that listens, as the segments of a crowded level wait above
+/// the animal: a frame should cost little more than a visit to each.
+void CrowdedTriggers(benchmark::State& state) {
+  BenchEngine bench;
+  SceneObject& gate = Scene::Current().AddObject("Gate");
+  gate.Add<Trigger>(Vec3(5, 0.5f, 1));
+  gate.Add<Hearer>();
+  for (int i = 0; i < int(state.range(0)); ++i) {
+    SceneObject& box = Scene::Current().AddObject("Box");
+    box.SetPosition({float(i % 5) - 2, 2 + 0.001f * float(i), 0});
+    box.Add<Trigger>(Vec3(0.5f));
+  }
+  bench.Frame();
+  for ([[maybe_unused]] auto _ : state) bench.Frame();
+}
+BENCHMARK(CrowdedTriggers)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
