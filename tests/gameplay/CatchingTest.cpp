@@ -80,11 +80,13 @@ TEST_F(CatchingTest, ALongNoteIsMadeAsItComesNearAndEachSegmentStandsAsIfAllWere
   const auto check = [] {
     const auto& balls = Spawner().ballList;
     ASSERT_FALSE(balls.empty());
-    for (std::size_t i = 0; i < balls.size(); ++i) {
-      const Ball& ball = *balls[i];
+    const Ball* before = nullptr;
+    for (const auto& each : balls) {
+      const Ball& ball = *each;
       const double ahead = ball.timeAppear + 0.1 * double(ball.spawnOrder.segment) - ThePlayer().playerTime;
       ASSERT_NEAR(ball.Object().Position().y, ahead * 5, 1e-3) << ball.spawnOrder.segment;
-      if (i > 0) ASSERT_EQ(ball.spawnOrder.segment, balls[i - 1]->spawnOrder.segment + 1);
+      if (before) ASSERT_EQ(ball.spawnOrder.segment, before->spawnOrder.segment + 1);
+      before = &ball;
     }
     // Nothing is missing up to well above the screen.
     const Ball& top = *balls.back();
@@ -101,6 +103,27 @@ TEST_F(CatchingTest, ALongNoteIsMadeAsItComesNearAndEachSegmentStandsAsIfAllWere
   PlayTo(33);
   EXPECT_EQ(Loop().CurrentRun().catches, 296);
   EXPECT_TRUE(Spawner().ballList.empty());
+}
+
+TEST_F(CatchingTest, LongNotesMadeLateTogetherStandInSpawnOrderAmongTheRest) {
+  // Three long notes overlap, so each one's late segments go between the others' and before the last note.
+  StartChart({{0.5, 2, 12}, {0.5, 2, 12}, {0.6, 2, 12}, {20}});
+  int checked = 0;
+  for (int frame = 0; ThePlayer().playerTime < 14; ++frame) {
+    playtest->Frame(frame % 50 == 49 ? 0.5 : 0.004 * (1 + frame % 7));
+    const Ball* before = nullptr;
+    for (const auto& each : Spawner().ballList) {
+      const Ball& ball = *each;
+      const double ahead = ball.timeAppear + 0.1 * double(ball.spawnOrder.segment) - ThePlayer().playerTime;
+      ASSERT_NEAR(ball.Object().Position().y, ahead * 5, 1e-3);
+      if (before) ASSERT_LT(before->spawnOrder, ball.spawnOrder);
+      before = &ball;
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 10'000);
+  PlayTo(19);
+  EXPECT_EQ(Loop().CurrentRun().catches, 3 * 120);
 }
 
 TEST_F(CatchingTest, ManyCatchesInOneFrameSwallowOnce) {
@@ -184,7 +207,7 @@ TEST_F(CatchingTest, ANewPackDressesTheAnimalItsSegmentsAndTheSky) {
   StartChart({{0.5}, {30}});
   Frames();
   EXPECT_EQ(Animal().skinController->head->sprite, zebra.m_Head);
-  EXPECT_EQ(Spawner().ballList.at(0)->spriteRenderer->sprite, zebra.m_Neck);
+  EXPECT_EQ(Spawner().ballList.front()->spriteRenderer->sprite, zebra.m_Neck);
   EXPECT_EQ(ThePlayer().gameCamera->backgroundColor, zebra.m_MainBackground);
 }
 

@@ -49,6 +49,7 @@ void Advance(TweenChain& chain, double now) {
 }  // namespace
 
 Tween TweenRunner::Start(const Tracked& owner, SceneObject* target, bool realTime) {
+  ++starts_;
   TweenChain& chain = *chains_.emplace_back(std::make_unique<TweenChain>());
   chain.owner = owner;
   chain.target = target;

@@ -1,6 +1,7 @@
 // Keeps the playing tween chains and moves them on once a frame.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
@@ -40,6 +41,8 @@ class TweenRunner : public Service<TweenRunner> {
   Tween Start(const Tracked& owner, SceneObject* target, bool realTime);
   void StopAll(const Tracked& owner);
   std::size_t Count() const;
+  /// Every chain started so far, to count what a frame starts.
+  std::uint64_t Starts() const { return starts_; }
 
   void Step();
   void Clear() {
@@ -50,4 +53,5 @@ class TweenRunner : public Service<TweenRunner> {
  private:
   std::vector<std::unique_ptr<TweenChain>> chains_;
   TweenOwners owners_;
+  std::uint64_t starts_ = 0;
 };

@@ -1,7 +1,11 @@
 #include "engine/render/ParticleSystem.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "engine/core/PerRun.h"
 #include "engine/core/Time.h"
+#include "engine/core/UnitDraw.h"
 #include "engine/render/Painter.h"
 #include "engine/render/SoftDot.h"
 #include "engine/scene/SceneObject.h"
@@ -16,11 +20,23 @@ struct Seeds {
 
 float Factor(const Curve& curve, float share) { return curve.keys.empty() ? 1 : curve.At(share); }
 
+/// Depth first from `object`, as a search of the children finds them, without gathering them first.
+template <class Action>
+void VisitSystems(SceneObject& object, Action& action) {
+  for (const auto& component : object.Components()) {
+    if (auto* system = dynamic_cast<ParticleSystem*>(component.get())) action(*system);
+  }
+  for (const auto& child : object.Children()) {
+    if (child->IsActiveSelf()) VisitSystems(*child, action);
+  }
+}
+
 }  // namespace
 
-void ParticleSystem::ForEach(bool withChildren, const std::function<void(ParticleSystem&)>& action) {
+template <class Action>
+void ParticleSystem::ForEach(bool withChildren, Action action) {
   if (!withChildren) return action(*this);
-  for (ParticleSystem* system : Object().GetAllInChildren<ParticleSystem>()) action(*system);
+  VisitSystems(Object(), action);
 }
 
 void ParticleSystem::Play(bool withChildren) {
@@ -94,7 +110,8 @@ void ParticleSystem::OnLateFrame() {
 
 // Motion is exact for a step of any length, so a pre-simulation is one long step.
 void ParticleSystem::Advance(float seconds) {
-  for (Particle& particle : particles_) Move(particle, seconds);
+  const float lost = LostInStep(seconds);
+  for (Particle& particle : particles_) Move(particle, seconds, lost);
   std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.lifetime; });
   // What a looping system would emit before that is dead by now.
   EmitOver(looping ? std::min(seconds, lifetime.max + duration) : seconds);
@@ -108,6 +125,7 @@ void ParticleSystem::EmitOver(float seconds) {
     const float end = endsCycle ? cycle : cycleTime_ + step;
     for (const Burst& burst : bursts) {
       if (burst.time < cycleTime_ || burst.time >= end) continue;
+      Reserve(burst.count);
       for (int i = 0; i < burst.count; ++i) Spawn(seconds - (burst.time - cycleTime_));
     }
     seconds -= step;
@@ -117,8 +135,15 @@ void ParticleSystem::EmitOver(float seconds) {
   }
 }
 
+void ParticleSystem::Reserve(int count) {
+  const std::ptrdiff_t wanted = std::min<std::ptrdiff_t>(std::ssize(particles_) + count, maxParticles);
+  const auto capacity = std::ptrdiff_t(particles_.capacity());
+  if (wanted > capacity)
+    particles_.reserve(std::size_t(std::max(wanted, std::min<std::ptrdiff_t>(2 * capacity, maxParticles))));
+}
+
 float ParticleSystem::Pick(Between<float> range) {
-  return range.min + (range.max - range.min) * std::uniform_real_distribution<float>()(chance_);
+  return range.min + (range.max - range.min) * UnitDraw(chance_);
 }
 
 Vec3 ParticleSystem::PickDirection(Vec3 axis, float degrees) {
@@ -148,15 +173,26 @@ void ParticleSystem::Spawn(float age) {
   }
   const Color tint = Lerp(startColor.min, startColor.max, Pick({0, 1}));
   particles_.push_back({position, heading * Pick(speed), 0, life, Pick(size), Pick(angle), Pick(spin), tint});
-  Move(particles_.back(), age);
+  Move(particles_.back(), age, Lost(age));
 }
 
-void ParticleSystem::Move(Particle& particle, float seconds) const {
+float ParticleSystem::Lost(float seconds) const { return drag > 0 ? -std::expm1(-drag * seconds) : 0; }
+
+// By the bits, so that a zero of the other sign is worked out afresh.
+float ParticleSystem::LostInStep(float seconds) {
+  const auto same = [](float one, float other) {
+    return std::bit_cast<std::uint32_t>(one) == std::bit_cast<std::uint32_t>(other);
+  };
+  if (!same(lastLoss_.drag, drag) || !same(lastLoss_.seconds, seconds))
+    lastLoss_ = {drag, seconds, Lost(seconds)};
+  return lastLoss_.share;
+}
+
+void ParticleSystem::Move(Particle& particle, float seconds, float lost) const {
   particle.age += seconds;
   particle.angle += particle.spin * seconds;
   if (drag > 0) {
     const Vec3 finalVelocity = gravity / drag;
-    const float lost = -std::expm1(-drag * seconds);
     particle.position += finalVelocity * seconds + (particle.velocity - finalVelocity) * (lost / drag);
     particle.velocity = Lerp(particle.velocity, finalVelocity, lost);
   } else {

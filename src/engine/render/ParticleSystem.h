@@ -38,6 +38,10 @@ class ParticleSystem : public Drawable {
   // What every frame's step reads comes first, near the object's start.
   std::vector<Particle> particles_;
   bool emitting_ = false, held_ = false, startPending_ = false;
+  /// The drag of the last step, kept for the next, which is mostly as long and as dragged.
+  struct {
+    float drag = 0, seconds = 0, share = 0;
+  } lastLoss_;
 
  public:
   /// Starts emitting, or goes on after Simulate. Particles that are alive stay.
@@ -97,12 +101,18 @@ class ParticleSystem : public Drawable {
   float stretch = 1;
 
  private:
-  void ForEach(bool withChildren, const std::function<void(ParticleSystem&)>& action);
+  template <class Action>
+  void ForEach(bool withChildren, Action action);
   void Restart();
   void Advance(float seconds);
   void EmitOver(float seconds);
+  /// Makes room for that many more, within the limit, and keeps the growth geometric.
+  void Reserve(int count);
   void Spawn(float age);
-  void Move(Particle& particle, float seconds) const;
+  /// The share of the way to the final velocity that drag takes in that time; the same for every particle.
+  float Lost(float seconds) const;
+  float LostInStep(float seconds);
+  void Move(Particle& particle, float seconds, float lost) const;
   float Pick(Between<float> range);
   Vec3 PickDirection(Vec3 axis, float degrees);
   Color ColorOf(const Particle& particle) const;

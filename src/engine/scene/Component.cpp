@@ -4,6 +4,10 @@
 #include "engine/scene/RoutineRunner.h"
 #include "engine/scene/Scene.h"
 
+Component::~Component() {
+  if (firstRoutine_) RoutineRunner::LoseOwner(*this);
+}
+
 void Component::SetEnabled(bool enabled) {
   enabled_ = enabled;
   if (created_) Refresh();
@@ -22,6 +26,8 @@ void Component::RestLateSteps(bool resting) {
 }
 
 void Component::Refresh() {
+  // Its object may have been switched off, or it may be ending: either ends its routines.
+  if (lastRoutine_) RoutineRunner::HearOwner(*this);
   if (!created_ && !ended_ && object_->IsActive()) {
     created_ = true;
     Contain([this] { OnCreate(); });

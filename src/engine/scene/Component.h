@@ -4,16 +4,18 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/scene/Routine.h"
+#include "engine/scene/SceneMemory.h"
 
 class SceneObject;
 class Trigger;
+struct RunningRoutine;
 
-class Component : public Tracked {
+class Component : public Tracked, public scene_memory::Shelved {
  public:
   Component() = default;
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
-  virtual ~Component() = default;
+  virtual ~Component();
 
   /// Not yet known inside a constructor: use OnAttach or OnCreate.
   SceneObject& Object() const { return *object_; }
@@ -58,6 +60,7 @@ class Component : public Tracked {
   void RestLateSteps(bool resting);
 
  private:
+  friend class RoutineRunner;
   friend class Scene;
   friend class SceneObject;
   friend class StepList;
@@ -75,5 +78,7 @@ class Component : public Tracked {
   Hooks hooks_;
   /// The place in the late steps, once started.
   std::uint32_t lateSlot_ = ~std::uint32_t(0);
+  /// The running routines of this component, kept by the routine runner.
+  RunningRoutine *firstRoutine_ = nullptr, *lastRoutine_ = nullptr;
   bool enabled_ = true, created_ = false, live_ = false, started_ = false, ended_ = false;
 };

@@ -28,7 +28,9 @@ void Routine::Suspend(Handle routine, const RoutineWait& wait) {
 bool RoutineHandle::IsRunning() const { return running_ && !running_->IsOver(); }
 
 void RoutineHandle::Stop() const {
-  if (running_) running_->stopped = true;
+  if (!running_) return;
+  running_->stopped = true;
+  running_->Recheck();
 }
 
 void Seconds::await_suspend(Routine::Handle routine) const {

@@ -30,6 +30,10 @@ SceneObject& Instantiate(const Template& recipe, SceneObject* parent) {
   return object;
 }
 
+// Its memory's cells begin on cache lines; a size of whole lines keeps its placement on two of them.
+static_assert(sizeof(SceneObject) % 64 > 48 || sizeof(SceneObject) % 64 == 0,
+              "A scene object rounds to whole cache lines");
+
 SceneObject::SceneObject(std::string name, SceneObject* parent)
     : parent_(parent), name(std::move(name)), active_(!parent || parent->active_) {}
 

@@ -9,9 +9,10 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ComponentTypes.h"
+#include "engine/scene/SceneMemory.h"
 #include "engine/scene/Template.h"
 
-class SceneObject final : public Tracked {
+class SceneObject final : public Tracked, public scene_memory::Shelved {
   // What a move reads and writes comes first, in as few cache lines as it takes: many objects move every
   // frame.
   mutable bool moved_ = true;

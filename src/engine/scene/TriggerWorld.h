@@ -19,6 +19,12 @@ class TriggerWorld : public Service<TriggerWorld> {
   void Teleport(Trigger& trigger);
   void Step();
 
+  /// What the last step did: the pairs it swept and the triggers it moved to close gaps.
+  struct Work {
+    std::size_t sweeps = 0, moves = 0;
+  };
+  Work LastWork() const { return work_; }
+
  private:
   struct Contact {
     Ref<Trigger> listener, other;
@@ -31,17 +37,36 @@ class TriggerWorld : public Service<TriggerWorld> {
     Trigger::Box previous, current;
   };
 
+  /// Where the listeners' boxes went over the frame, on each axis.
+  struct Reach {
+    /// A share of the size of the numbers involved: the rounding of a sweep is a few parts in ten million of
+    /// it.
+    static constexpr float kRoom = 1e-4f, kLeastRoom = 1e-30f;
+    Vec3 low, high;
+    /// The room for the listeners' numbers.
+    Vec3 room;
+
+    /// The way from `from` to the box lies well beyond every listener's on some axis: no sweep of it can
+    /// touch one.
+    bool Misses(Vec3 from, const Trigger::Box& box) const;
+  };
+
   static bool Listens(const Trigger& trigger);
+  Reach ReachOfListeners() const;
   bool Holds(const Trigger& trigger) const;
   /// Closes the gaps that removals left, keeping the order in which the triggers came.
   void Compact();
+  /// Sweeps the trigger against every listener but its own object's, keeping the contacts by listener.
+  void SweepAll(Trigger& other, const Way& way);
   void Sweep(Trigger& listener, const Way& heard, Trigger& other, const Way& way,
              std::vector<Contact>& changes);
   bool IsTouching(const Trigger& listener, Trigger& other) const;
   void SetTouching(Trigger& listener, Trigger& other, bool touching);
   void Report(const Contact& contact);
 
-  /// A removed trigger leaves a gap until the next step.
+  /// Gaps are closed once one slot in this many is a gap.
+  static constexpr std::size_t kGapShare = 4;
+  /// A removed trigger leaves a gap, closed at a step once there are enough of them.
   std::vector<Trigger*> triggers_;
   /// By slot, beside the triggers: the sweep over all of them walks these in a row.
   std::vector<Way> ways_;
@@ -54,4 +79,5 @@ class TriggerWorld : public Service<TriggerWorld> {
   /// This step's contacts, by listener.
   std::vector<std::vector<Contact>> heard_;
   std::vector<Contact> changes_;
+  Work work_;
 };

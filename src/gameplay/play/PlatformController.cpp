@@ -102,7 +102,7 @@ void PlatformController::CreateSingleBall(const CreateBallRequest& request) {
       tails_.push_back(source);
       return;
     }
-    ballList.emplace_back(MakeSegment(source, i, height));
+    MakeSegment(source, i, height);
   }
 }
 
@@ -119,18 +119,13 @@ Ball& PlatformController::MakeSegment(const Tail& source, int index, double heig
   ball.speedMultiplier = source.speedMultiplier;
   ball.isStarted = source.isStarted;
   ball.spawnOrder = {source.sequence, index};
+  ballList.Insert(ball);
   return ball;
 }
 
 double PlatformController::HeightOf(const Tail& tail, int index) const {
   const double secondsAhead = tail.request.timeAppear + double(kSegmentSeconds) * index - tail.clock;
   return secondsAhead * GamePlayConstant::Instance()->NOTE_DROP_SPEED - tail.fallen;
-}
-
-void PlatformController::InsertInOrder(Ball& ball) {
-  const auto place = std::ranges::upper_bound(ballList, ball.spawnOrder, {},
-                                              [](const Ref<Ball>& each) { return each->spawnOrder; });
-  ballList.emplace(place, ball);
 }
 
 // The segments of a tail fall with it, step by step as they would have, so that they are made in place.
@@ -147,7 +142,7 @@ void PlatformController::GrowTails() {
   const double reach = kMakeAhead * GamePlayConstant::Instance()->NOTE_DROP_SPEED;
   for (Tail& tail : tails_) {
     while (tail.next < tail.count && HeightOf(tail, tail.next) < reach) {
-      InsertInOrder(MakeSegment(tail, tail.next, HeightOf(tail, tail.next)));
+      MakeSegment(tail, tail.next, HeightOf(tail, tail.next));
       ++tail.next;
     }
   }
@@ -176,19 +171,14 @@ Ball* PlatformController::NextBallOf(const Character& character) {
   // A segment that was to be made with its note comes first: it is made now.
   Ball& made = MakeSegment(*tail, tail->next, HeightOf(*tail, tail->next));
   ++tail->next;
-  InsertInOrder(made);
   std::erase_if(tails_, [](const Tail& each) { return each.next >= each.count; });
   return &made;
 }
 
 void PlatformController::RemoveCaught(Ball& ball) {
-  const auto place = std::ranges::lower_bound(ballList, ball.spawnOrder, {},
-                                              [](const Ref<Ball>& each) { return each->spawnOrder; });
-  if (place != ballList.end() && *place == &ball) {
-    ballList.erase(place);
-  } else {
-    std::erase(ballList, &ball);
-  }
+  auto place = ballList.Find(ball);
+  if (place == ballList.end()) place = std::ranges::find(ballList, &ball);
+  if (place != ballList.end()) ballList.Erase(place);
 }
 
 void PlatformController::SetAllStarted(bool started) {
@@ -198,9 +188,9 @@ void PlatformController::SetAllStarted(bool started) {
 
 void PlatformController::Resume() {
   // The oldest few go, counting the segments of a tail that would have come before the next one made.
-  std::size_t taken = 0;
+  auto taken = ballList.begin();
   for (int left = kSparedOnResume; left > 0; --left) {
-    const Ball* front = taken < ballList.size() ? ballList[taken].Get() : nullptr;
+    const Ball* front = taken != ballList.end() ? taken->Get() : nullptr;
     if (Tail* tail = TailBefore(front ? &front->spawnOrder : nullptr, nullptr)) {
       ++tail->next;
     } else if (front) {
@@ -210,8 +200,8 @@ void PlatformController::Resume() {
     }
   }
   std::erase_if(tails_, [](const Tail& tail) { return tail.next >= tail.count; });
-  const std::vector<Ref<Ball>> spared(ballList.begin(), ballList.begin() + std::ptrdiff_t(taken));
-  ballList.erase(ballList.begin(), ballList.begin() + std::ptrdiff_t(taken));
+  const std::vector<Ref<Ball>> spared(ballList.begin(), taken);
+  while (ballList.begin() != taken) ballList.Erase(ballList.begin());
   DestroyAll(spared);
   SetAllStarted(true);
 }
@@ -251,19 +241,14 @@ void PlatformController::ClearGamePlay(Character& character) {
 
 std::vector<Ref<Ball>> PlatformController::TakeBalls(const std::function<bool(const Ball&)>& matches) {
   std::vector<Ref<Ball>> taken;
-  // Most calls take nothing: the list is built anew only from the first that matches.
-  const auto first = std::ranges::find_if(ballList, [&](const Ref<Ball>& ball) { return matches(*ball); });
-  if (first == ballList.end()) return taken;
-  std::deque<Ref<Ball>> kept(ballList.begin(), first);
-  taken.push_back(*first);
-  for (const auto& ball : std::ranges::subrange(std::next(first), ballList.end())) {
-    if (matches(*ball)) {
-      taken.push_back(ball);
+  for (auto place = ballList.begin(); place != ballList.end();) {
+    if (matches(**place)) {
+      taken.push_back(*place);
+      place = ballList.Erase(place);
     } else {
-      kept.push_back(ball);
+      ++place;
     }
   }
-  ballList = std::move(kept);
   return taken;
 }
 

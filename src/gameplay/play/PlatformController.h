@@ -11,6 +11,7 @@
 #include "gameplay/level/LevelData.h"
 #include "gameplay/play/Ball.h"
 #include "gameplay/play/FrameOrder.h"
+#include "gameplay/play/SegmentList.h"
 
 class Ball;
 class Camera;
@@ -45,8 +46,8 @@ class PlatformController : public Component {
   Template ballTemplate;
   Ref<Player> player;
   Ref<Camera> gameCamera;
-  /// In play, in the order of their spawning. A double-ended list, since catches take from near the front.
-  std::deque<Ref<Ball>> ballList;
+  /// In play, in the order of their spawning.
+  SegmentList ballList;
   std::deque<CreateBallRequest> createBallRequests;
   /// The speed multiplier given to new segments.
   float currentGameSpeed = 1;
@@ -107,9 +108,8 @@ class PlatformController : public Component {
   };
 
   void InitPool();
-  /// Makes segment `index` of the request spawned at `clock`; those made together go to the list's end.
+  /// Makes segment `index` of the request spawned at `clock`, in its place in the list.
   Ball& MakeSegment(const Tail& source, int index, double height);
-  void InsertInOrder(Ball& ball);
   double HeightOf(const Tail& tail, int index) const;
   void FallTails();
   void GrowTails();

@@ -1,5 +1,6 @@
 #include "scenes/playfield/CatchFeedback.h"
 
+#include "engine/core/Time.h"
 #include "engine/render/Painter.h"
 #include "engine/text/WorldText.h"
 #include "framework/localization/LocalizeManager.h"
@@ -56,10 +57,11 @@ void CatchFeedback::OnCatch(const Ball& ball, ScoreType grade) {
   wordBesideAnimal_ = true;
   ShowRing(grade, {ball.Object().Position().x, 0, 0}, 1);
 
-  SceneObject& head = character.skinController->head->Object();
-  StopTweens(head);
-  head.SetLocalScale({1.18f, 0.82f, 1});
-  Animate(head).ScaleTo(1, 0.22f, Ease::OutBack);
+  Nod(character.skinController->head->Object());
+}
+
+bool CatchFeedback::Started::Repeats(const Look& now) const {
+  return frame == Time::Frame() && look == now && tween.IsPlaying();
 }
 
 void CatchFeedback::OnMiss(const Ball& ball) {
@@ -82,8 +84,19 @@ void CatchFeedback::OnLateFrame() {
 }
 
 void CatchFeedback::ShowWord(ScoreType grade, Vec3 place, float seconds, float preferredSide) {
-  const GradeLook& look = kGradeLooks.at(std::size_t(grade));
   WorldText& word = *word_;
+  const auto shown = [&] {
+    const SceneObject& object = word.Object();
+    return Look{.grade = grade,
+                .place = place,
+                .seconds = seconds,
+                .side = preferredSide,
+                .position = object.Position(),
+                .scale = object.LocalScale(),
+                .color = word.color};
+  };
+  if (wordStarted_.Repeats(shown())) return;
+  const GradeLook& look = kGradeLooks.at(std::size_t(grade));
   word.SetText(LocalizeManager::GetText(look.word));
   word.color = look.color;
 
@@ -98,18 +111,37 @@ void CatchFeedback::ShowWord(ScoreType grade, Vec3 place, float seconds, float p
   word.Object().SetPosition({place.x + wordSide_ * (kWordGap + width * scale / 2), kWordY, 0});
   word.Object().SetLocalScale(scale * 0.75f);
   StopTweens(word);
-  Animate(word).ScaleTo(scale, 0.12f, Ease::OutBack).Wait(seconds).FadeTo(word, 0, 0.15f);
+  const Tween tween = Animate(word).ScaleTo(scale, 0.12f, Ease::OutBack).Wait(seconds).FadeTo(word, 0, 0.15f);
+  wordStarted_ = {Time::Frame(), shown(), tween};
+}
+
+void CatchFeedback::Nod(SceneObject& head) {
+  const auto shown = [&head] { return Look{.scale = head.LocalScale()}; };
+  if (nodStarted_.Repeats(shown())) return;
+  StopTweens(head);
+  head.SetLocalScale({1.18f, 0.82f, 1});
+  nodStarted_ = {Time::Frame(), shown(), Animate(head).ScaleTo(1, 0.22f, Ease::OutBack)};
 }
 
 void CatchFeedback::ShowRing(ScoreType grade, Vec3 place, int pulses) {
   Ring& ring = *ring_;
+  const auto shown = [&] {
+    const SceneObject& object = ring.Object();
+    return Look{.grade = grade,
+                .place = place,
+                .seconds = float(pulses),
+                .position = object.Position(),
+                .scale = object.LocalScale(),
+                .color = ring.color};
+  };
+  if (ringStarted_.Repeats(shown())) return;
   ring.Object().SetPosition(place);
   StopTweens(ring);
   const auto widen = [&ring, color = kGradeLooks.at(std::size_t(grade)).color](float share) {
     ring.Object().SetLocalScale(Lerp(0.8f, 1.9f, share));
     ring.color = color.WithAlpha(1 - share * share);
   };
-  Animate(ring).Step(0.3f, Ease::OutQuad, widen).Loop(pulses);
+  ringStarted_ = {Time::Frame(), shown(), Animate(ring).Step(0.3f, Ease::OutQuad, widen).Loop(pulses)};
 }
 
 }  // namespace field

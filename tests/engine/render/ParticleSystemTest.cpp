@@ -1,4 +1,5 @@
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/render/ParticleSystem.h"
 #include "support/EngineTest.h"
 
@@ -9,7 +10,10 @@ using ParticleSystemTest = EngineTest;
 TEST_F(ParticleSystemTest, ABurstPlaysOnceWithItsChildrenAndCanBeReplayed) {
   auto& parent = NewObject().Add<ParticleSystem>();
   auto& child = parent.Object().AddChild("Child").Add<ParticleSystem>();
-  for (ParticleSystem* system : {&parent, &child}) {
+  SceneObject& switchedOff = child.Object().AddChild("Off");
+  auto& off = switchedOff.Add<ParticleSystem>();
+  switchedOff.SetActive(false);
+  for (ParticleSystem* system : {&parent, &child, &off}) {
     system->looping = system->playOnEnable = false;
     system->bursts = {{0, 7}};
   }
@@ -19,6 +23,7 @@ TEST_F(ParticleSystemTest, ABurstPlaysOnceWithItsChildrenAndCanBeReplayed) {
   parent.Play();
   Wait(0.5);
   EXPECT_EQ(child.Particles().size(), 7U);
+  EXPECT_FALSE(off.IsPlaying()) << "an inactive child is left out";
   parent.StopAndClear();
   EXPECT_FALSE(child.IsPlaying());
 
@@ -27,6 +32,52 @@ TEST_F(ParticleSystemTest, ABurstPlaysOnceWithItsChildrenAndCanBeReplayed) {
   EXPECT_EQ(parent.Particles().size(), 7U);
   Wait(1.1);
   EXPECT_FALSE(parent.IsPlaying());
+}
+
+// Each catch of a note bursts into crumbs, so a burst must not grow its list one step at a time.
+TEST_F(ParticleSystemTest, ABurstMakesRoomForAllOfItOnceWithinTheLimit) {
+  struct Case {
+    int count, limit;
+    std::size_t room;
+  };
+  for (const Case& c : {Case{5, 500, 5}, Case{40, 30, 30}, Case{1, 500, 1}}) {
+    SCOPED_TRACE(c.count);
+    auto& system = NewObject().Add<ParticleSystem>();
+    system.looping = system.playOnEnable = false;
+    system.bursts = {{0, c.count}};
+    system.maxParticles = c.limit;
+    system.lifetime = 10;
+    system.Play();
+    Frames();
+    ASSERT_EQ(system.Particles().size(), std::size_t(std::min(c.count, c.limit)));
+    EXPECT_EQ(system.Particles().capacity(), c.room);
+
+    const auto* memory = system.Particles().data();
+    system.StopAndClear();
+    system.Play();
+    Frames();
+    EXPECT_EQ(system.Particles().data(), memory) << "played again";
+  }
+}
+
+// The loss to drag is kept from one step to the next, and must follow a change of either.
+TEST_F(ParticleSystemTest, DragSlowsEachStepByWhatItIsThen) {
+  auto& system = NewObject().Add<ParticleSystem>();
+  system.looping = system.playOnEnable = false;
+  system.lifetime = 100;
+  system.speed = 10;
+  system.Emit(1);
+  for (const float drag : {1.0f, 1.0f, 3.0f, 3.0f, 0.5f}) {
+    SCOPED_TRACE(drag);
+    system.drag = drag;
+    const float before = system.Particles()[0].velocity.y;
+    Frames();
+    EXPECT_NEAR(system.Particles()[0].velocity.y / before, std::exp(-drag * Time::Delta()), 1e-6);
+  }
+  Wait(0.5);
+  const float before = system.Particles()[0].velocity.y;
+  engine->Step(0.25);
+  EXPECT_NEAR(system.Particles()[0].velocity.y / before, std::exp(-0.5f * 0.25f), 1e-6) << "a longer step";
 }
 
 TEST_F(ParticleSystemTest, AnIdleSystemMovesOnWhicheverWayItIsStartedAgain) {

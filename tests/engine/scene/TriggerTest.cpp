@@ -1,4 +1,7 @@
+#include <cmath>
+
 #include "engine/scene/Trigger.h"
+#include "engine/scene/TriggerWorld.h"
 #include "support/EngineTest.h"
 #include "support/Probe.h"
 
@@ -6,10 +9,10 @@ using testing::ElementsAre;
 
 class TriggerTest : public EngineTest {
  protected:
-  SceneObject& Box(std::string name, Vec3 position) {
+  SceneObject& Box(std::string name, Vec3 position, float size = 0.1f) {
     SceneObject& box = NewObject(std::move(name));
     box.SetPosition(position);
-    box.Add<Trigger>(Vec3(0.1f));
+    box.Add<Trigger>(Vec3(size));
     return box;
   }
   Probe& Gate(std::string name, float height) {
@@ -90,4 +93,135 @@ TEST_F(TriggerTest, AListenerAddedAfterItsTriggerHearsAndOneRemovedHearsNoMore) 
   Box("b", {0, 1, 0}).SetPosition({0, 0, 0});
   Frames();
   EXPECT_THAT(contacts, ElementsAre("a"));
+}
+
+TEST_F(TriggerTest, ContactsNearTheEdgeOfAListenersReachAreThoseThatTheSweepFinds) {
+  // A gate half 0.25 high and a box half 0.35 high touch when their middles are 0.6 apart or less.
+  const float touching = 0.6f, missing = std::nextafter(touching, 1.0f);
+  // 0.3 + 0.6 rounds up, to just above the sum of the gate's top and the box's half: the sweep, which
+  // subtracts the middles, finds them touching.
+  const float roundedUp = 0.900000036f;
+  ASSERT_EQ(roundedUp - 0.3f, touching);
+  ASSERT_GT(roundedUp - 0.35f, 0.3f + 0.25f);
+  enum class Jump { kNone, kGate, kBox };
+  struct Case {
+    const char* name;
+    std::vector<Vec3> gate, box;  // where each is made, then where each is at each frame
+    std::vector<std::string> contacts;
+    Jump lastMove = Jump::kNone;  // which of them jumps there at the last frame
+  };
+  const Case cases[] = {
+      {"passes through within a frame", {{0, 0, 0}, {0, 0, 0}}, {{0, 10, 0}, {0, -10, 0}}, {"enter", "exit"}},
+      {"the gate passes it within a frame",
+       {{0, -10, 0}, {0, 10, 0}},
+       {{0, 0, 0}, {0, 0, 0}},
+       {"enter", "exit"}},
+      {"comes to touch at the frame's end",
+       {{0, 0, 0}, {0, 0, 0}},
+       {{0, 1.5f, 0}, {0, touching, 0}},
+       {"enter"}},
+      {"stops just short", {{0, 0, 0}, {0, 0, 0}}, {{0, 1.5f, 0}, {0, missing, 0}}, {}},
+      {"touches at the frame's start", {{0, 0, 0}, {0, 0, 0}}, {{0, 0.3f, 0}, {0, 10, 0}}, {"enter", "exit"}},
+      {"slides along the gate's top",
+       {{0, 0, 0}, {0, 0, 0}},
+       {{-10, touching, 0}, {10, touching, 0}},
+       {"enter", "exit"}},
+      {"slides just above it", {{0, 0, 0}, {0, 0, 0}}, {{-10, missing, 0}, {10, missing, 0}}, {}},
+      // Whatever the sweep makes of a place that is no number, it is the sweep's to decide.
+      {"jumps to no place", {{0, 0, 0}, {0, 0, 0}}, {{0, 10, 0}, {0, std::nanf(""), 0}}, {"enter", "exit"}},
+      {"slides in where rounding makes them touch",
+       {{0, 0.3f, 0}, {0, 0.3f, 0}},
+       {{-10, roundedUp, 0}, {0, roundedUp, 0}},
+       {"enter"}},
+      {"is left by a gate that moves far away",
+       {{0, 0, 0}, {0, 0, 0}, {0, -100, 0}},
+       {{0, 0.3f, 0}, {0, 0.3f, 0}, {0, 0.3f, 0}},
+       {"enter", "exit"}},
+      {"is left by a gate that jumps far away",
+       {{0, 0, 0}, {0, 0, 0}, {0, -100, 0}},
+       {{0, 0.3f, 0}, {0, 0.3f, 0}, {0, 0.3f, 0}},
+       {"enter", "exit"},
+       Jump::kGate},
+      {"jumps far away from the gate",
+       {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}},
+       {{0, 0.3f, 0}, {0, 0.3f, 0}, {0, 100, 0}},
+       {"enter", "exit"},
+       Jump::kBox},
+      {"leaves a gate with which it went far away",
+       {{0, 0, 0}, {0, 0, 0}, {0, -100, 0}, {0, -100, 0}},
+       {{0, 0.3f, 0}, {0, 0.3f, 0}, {0, -99.7f, 0}, {0, -90, 0}},
+       {"enter", "exit"}},
+  };
+  for (const Case& test : cases) {
+    SceneObject& gate = Box("gate", test.gate[0], 0.5f);
+    auto& probe = gate.Add<Probe>();
+    probe.enter = [this](Trigger&) { contacts.emplace_back("enter"); };
+    probe.exit = [this](Trigger&) { contacts.emplace_back("exit"); };
+    SceneObject& box = Box("box", test.box[0], 0.7f);
+    for (std::size_t frame = 1; frame < test.gate.size(); ++frame) {
+      gate.SetPosition(test.gate[frame]);
+      box.SetPosition(test.box[frame]);
+      if (frame + 1 == test.gate.size() && test.lastMove != Jump::kNone)
+        (test.lastMove == Jump::kGate ? gate : box).Get<Trigger>()->Teleport();
+      Frames();
+    }
+    EXPECT_EQ(contacts, test.contacts) << test.name;
+    gate.Destroy();
+    box.Destroy();
+    Frames();
+    contacts.clear();
+  }
+}
+
+TEST_F(TriggerTest, AStepSweepsOnlyTheTriggersThatMayReachAListener) {
+  Gate("gate", 0);
+  std::vector<SceneObject*> far;
+  for (int i = 0; i < 100; ++i) far.push_back(&Box("far", {0, 50 + float(i), 0}));
+  SceneObject& coming = Box("coming", {0, 1, 0});
+  Box("touching", {0, 0, 0});
+  Frames();
+  for (SceneObject* box : far) box->SetPosition(box->Position() - Vec3(0, 10, 0));
+  coming.SetPosition({0, 0.08f, 0});
+  Frames();
+  EXPECT_EQ(TriggerWorld::Current().LastWork().sweeps, 2u);
+  EXPECT_THAT(contacts, ElementsAre("touching>gate", "coming>gate"));
+}
+
+TEST_F(TriggerTest, TriggersTakenOutAndBackKeepTheirOrderAndTheirOwnWaysWhileGapsWaitToBeClosed) {
+  Gate("gate", 0);
+  std::vector<Trigger*> boxes;
+  for (int i = 0; i < 8; ++i) boxes.push_back(Box("b" + std::to_string(i), {0, 1, 0}).Get<Trigger>());
+  const auto jump = [&](int box, float height) {
+    boxes[box]->Object().SetPosition({0, height, 0});
+    boxes[box]->Teleport();
+  };
+  boxes[1]->SetEnabled(false);  // one gap in nine waits
+  Frames();
+  jump(6, -1);  // behind the gap
+  Frames();
+  boxes[2]->SetEnabled(false);  // three in nine are closed
+  boxes[5]->SetEnabled(false);
+  Frames();
+  boxes[1]->SetEnabled(true);  // it comes last now
+  jump(7, -1);                 // from the slot that it was moved to
+  boxes[4]->SetEnabled(false);
+  Frames();
+  jump(6, 1);
+  jump(7, 1);
+  Frames();
+  for (Trigger* box : boxes) box->Object().SetPosition({0, -1, 0});
+  Frames();
+  EXPECT_THAT(contacts, ElementsAre("b0>gate", "b3>gate", "b6>gate", "b7>gate", "b1>gate"));
+}
+
+TEST_F(TriggerTest, ClosingTheGapsThatRemovalsLeaveMovesAFewTriggersForEachRemoval) {
+  std::vector<Trigger*> boxes;
+  for (int i = 0; i < 200; ++i) boxes.push_back(Box("box", {float(i), 0, 0}).Get<Trigger>());
+  std::size_t moves = 0;
+  for (int i = 0; i < 100; ++i) {
+    boxes[std::size_t(i)]->SetEnabled(false);  // the oldest, which every other one follows
+    Frames();
+    moves += TriggerWorld::Current().LastWork().moves;
+  }
+  EXPECT_LE(moves, 3u * 100);
 }

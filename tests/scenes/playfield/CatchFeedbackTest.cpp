@@ -1,3 +1,4 @@
+#include "engine/motion/TweenRunner.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/text/WorldText.h"
 #include "gameplay/play/Ball.h"
@@ -37,6 +38,28 @@ TEST_F(CatchFeedbackTest, ACatchsWordStandsAwayFromTheNextNoteAndGivesWayToTheNe
       ASSERT_LT(frame, 120);
     }
   }
+}
+
+// A burst of notes due at one moment must cost its frame no more than what the eye sees.
+TEST_F(CatchFeedbackTest, ManyCatchesInOneFrameStartTheWordRingAndNodOnce) {
+  const auto startsOfTheFrameThatCatches = [&](int together) {
+    // The neck grows first, to where its swallows last as long as they ever do.
+    std::vector<Note> chart;
+    for (int i = 0; i < 45; ++i) chart.push_back({1 + 0.2 * i});
+    for (int i = 0; i < together; ++i) chart.push_back({15});
+    chart.push_back({30});
+    StartChart(chart);
+    PlayTo(14.5);
+    std::uint64_t before = 0;
+    while (Loop().CurrentRun().catches == 45) {
+      before = TweenRunner::Current().Starts();
+      Frames();
+    }
+    EXPECT_EQ(Loop().CurrentRun().catches, 45 + together);
+    return TweenRunner::Current().Starts() - before;
+  };
+  const std::uint64_t alone = startsOfTheFrameThatCatches(1);
+  EXPECT_EQ(startsOfTheFrameThatCatches(20), alone);
 }
 
 }  // namespace
