@@ -35,6 +35,12 @@ void Component::Refresh() {
   const bool live = enabled_ && !ended_ && object_->IsActive();
   if (live == live_) return;
   live_ = live;
+  if (started_) {
+    // Pooled ones are many: the steps pass them over without reading them.
+    Scene& scene = Scene::Current();
+    if (hooks_.frame) scene.frameSteps_.SetAsleep(*this, !live);
+    if (hooks_.lateFrame) scene.lateSteps_.SetAsleep(*this, !live);
+  }
   if (live && !started_) Scene::Current().starting_.emplace_back(this);
   Contain([&] { live ? OnEnable() : OnDisable(); });
 }

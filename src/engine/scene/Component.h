@@ -76,8 +76,8 @@ class Component : public Tracked, public scene_memory::Shelved {
 
   SceneObject* object_ = nullptr;
   Hooks hooks_;
-  /// The place in the late steps, once started.
-  std::uint32_t lateSlot_ = ~std::uint32_t(0);
+  /// The places in the late and the frame steps, once started.
+  std::uint32_t lateSlot_ = ~std::uint32_t(0), frameSlot_ = ~std::uint32_t(0);
   /// The running routines of this component, kept by the routine runner.
   RunningRoutine *firstRoutine_ = nullptr, *lastRoutine_ = nullptr;
   bool enabled_ = true, created_ = false, live_ = false, started_ = false, ended_ = false;

@@ -54,6 +54,8 @@ class Scene : public Service<Scene> {
   void RunStarts();
   void RunFrameSteps() { frameSteps_.Run(); }
   void RunLateSteps() { lateSteps_.Run(); }
+  /// The components that the last frame's and late steps looked at.
+  std::size_t StepLooks() const { return frameSteps_.Looks() + lateSteps_.Looks(); }
   void EndFrame();
   void NotifyPause(bool paused);
   void NotifyFocus(bool focused);
@@ -75,7 +77,7 @@ class Scene : public Service<Scene> {
   std::map<std::string, Template, std::less<>> templates_;
 
   std::vector<Ref<Component>> starting_;
-  StepList frameSteps_{&Component::OnFrame};
+  StepList frameSteps_{&Component::OnFrame, &Component::frameSlot_};
   StepList lateSteps_{&Component::OnLateFrame, &Component::lateSlot_};
 
   std::vector<Ref<SceneObject>> doomedObjects_;

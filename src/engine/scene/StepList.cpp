@@ -17,8 +17,8 @@ void FetchAhead(const void* object) {
 
 void StepList::Add(Component& component) {
   const int order = component.FrameOrder();
-  const auto place =
-      entries_.insert(std::ranges::upper_bound(entries_, order, {}, &Entry::order), {&component, order});
+  const auto place = entries_.insert(std::ranges::upper_bound(entries_, order, {}, &Entry::order),
+                                     {.component = &component, .order = order, .asleep = !component.live_});
   Renumber(std::size_t(place - entries_.begin()));
 }
 
@@ -26,13 +26,16 @@ void StepList::Add(Component& component) {
 void StepList::Run() {
   // Many components wait on memory: those a few steps on are fetched ahead.
   constexpr std::size_t kAhead = 8;
+  looks_ = 0;
   for (std::size_t i = 0; i < entries_.size(); ++i) {
-    if (i + 2 * kAhead < entries_.size() && !entries_[i + 2 * kAhead].resting)
+    if (i + 2 * kAhead < entries_.size() && entries_[i + 2 * kAhead].Visited())
       FetchAhead(entries_[i + 2 * kAhead].component);
-    if (i + kAhead < entries_.size() && !entries_[i + kAhead].resting)
+    if (i + kAhead < entries_.size() && entries_[i + kAhead].Visited())
       FetchAhead(entries_[i + kAhead].component->object_);
     const Entry& entry = entries_[i];
-    if (!entry.resting && entry.component->live_) Contain([&] { (entry.component->*step_)(); });
+    if (!entry.Visited()) continue;
+    ++looks_;
+    if (entry.component->live_) Contain([&] { (entry.component->*step_)(); });
   }
 }
 
@@ -41,9 +44,17 @@ void StepList::DropEnded() {
   Renumber(0);
 }
 
-void StepList::SetResting(const Component& component, bool resting) {
+StepList::Entry* StepList::Find(const Component& component) {
   const std::uint32_t slot = component.*slot_;
-  if (slot < entries_.size() && entries_[slot].component == &component) entries_[slot].resting = resting;
+  return slot < entries_.size() && entries_[slot].component == &component ? &entries_[slot] : nullptr;
+}
+
+void StepList::SetResting(const Component& component, bool resting) {
+  if (Entry* entry = Find(component)) entry->resting = resting;
+}
+
+void StepList::SetAsleep(const Component& component, bool asleep) {
+  if (Entry* entry = Find(component)) entry->asleep = asleep;
 }
 
 void StepList::Renumber(std::size_t from) {

@@ -18,17 +18,27 @@ class StepList {
   void DropEnded();
   /// A resting component keeps its place but is not visited until it wakes.
   void SetResting(const Component& component, bool resting);
+  /// One that is not live, such as a pooled one, is passed over without a look at its memory.
+  void SetAsleep(const Component& component, bool asleep);
+  /// The components whose memory the last run read.
+  std::size_t Looks() const { return looks_; }
 
  private:
   struct Entry {
     Component* component;
     int order;
     bool resting = false;
+    /// Not live: kept beside the entry, as the component of each is far away in memory.
+    bool asleep = false;
+
+    bool Visited() const { return !resting && !asleep; }
   };
+  Entry* Find(const Component& component);
 
   void Renumber(std::size_t from);
 
   void (Component::*step_)();
   std::uint32_t Component::*slot_;
   std::vector<Entry> entries_;
+  std::size_t looks_ = 0;
 };

@@ -87,6 +87,30 @@ TEST_F(SceneTest, AResterSkipsLateStepsUntilWokenAndThenKeepsItsPlace) {
   EXPECT_THAT(TakeNotes(), ElementsAre("first", "rester", "after"));
 }
 
+TEST_F(SceneTest, StepsPassOverWhatIsSwitchedOffAndTakeItUpAgainInItsPlace) {
+  std::vector<Ref<Probe>> probes;
+  for (int i = 0; i < 100; ++i) {
+    auto& probe = NewObject(std::to_string(i)).Add<Probe>();
+    probe.frame = Note("frame " + std::to_string(i));
+    probe.lateFrame = Note("late " + std::to_string(i));
+    probes.emplace_back(probe);
+  }
+  Frames();
+  const std::size_t looks = Scene::Current().StepLooks();
+  for (int i = 1; i < 100; ++i) probes[std::size_t(i)]->Object().SetActive(false);
+  // One that rests stays at rest through a switch off and on.
+  probes[50]->RestLateSteps(true);
+  TakeNotes();
+  Frames();
+  EXPECT_THAT(TakeNotes(), ElementsAre("frame 0", "late 0"));
+  EXPECT_EQ(looks - Scene::Current().StepLooks(), 2u * 99);
+
+  probes[50]->Object().SetActive(true);
+  probes[99]->Object().SetActive(true);
+  Frames();
+  EXPECT_THAT(TakeNotes(), ElementsAre("frame 0", "frame 50", "frame 99", "late 0", "late 99"));
+}
+
 TEST_F(SceneTest, AnObjectDestroyedAtOnceInMidFrameTakesNoFurtherStep) {
   auto& first = NewObject().Add<Probe>();
   const Ref<Probe> second = NewObject().Add<Probe>();
