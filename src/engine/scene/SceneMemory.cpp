@@ -1,5 +1,7 @@
 #include "engine/scene/SceneMemory.h"
 
+#include <sys/mman.h>
+
 #include <new>
 #include <utility>
 
@@ -11,6 +13,10 @@ constexpr std::size_t kGrain = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
 constexpr std::size_t kLargest = 2048;
 constexpr std::size_t kBlock = std::size_t(256) << 10;
 constexpr std::size_t kLine = 64;
+/// A size with this many blocks is one of thousands alike: its further blocks are of a huge page each, so
+/// that a walk over them does not miss the page tables at every step.
+constexpr int kBlocksBeforeHuge = 8;
+constexpr std::size_t kHugeBlock = std::size_t(2) << 20;
 
 struct FreeCell {
   FreeCell* next;
@@ -23,6 +29,7 @@ struct Shelf {
   char* end = nullptr;
   /// The newest block, which holds the one before: all stay reachable, and none is lost.
   void* blocks = nullptr;
+  int blockCount = 0;
 };
 
 Shelf& ShelfFor(std::size_t size) {
@@ -46,9 +53,14 @@ void* Take(std::size_t size) {
   if (std::size_t(shelf.end - shelf.next) < room) {
     // A block begins on a cache line, so that a size of whole lines, such as a scene object's, keeps each of
     // its cells on their own. Its last cell holds the block before.
-    char* block = static_cast<char*>(::operator new(kBlock, std::align_val_t(kLine)));
+    const bool huge = ++shelf.blockCount > kBlocksBeforeHuge;
+    const std::size_t bytes = huge ? kHugeBlock : kBlock;
+    char* block = static_cast<char*>(::operator new(bytes, std::align_val_t(huge ? kHugeBlock : kLine)));
+#ifdef MADV_HUGEPAGE
+    if (huge) madvise(block, bytes, MADV_HUGEPAGE);  // a hint: the block works without it
+#endif
     shelf.next = block;
-    shelf.end = block + kBlock - kGrain;
+    shelf.end = block + bytes - kGrain;
     *reinterpret_cast<void**>(shelf.end) = std::exchange(shelf.blocks, block);
   }
   return std::exchange(shelf.next, shelf.next + room);

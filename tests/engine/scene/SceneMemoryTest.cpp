@@ -59,4 +59,18 @@ TEST(SceneMemoryTest, AClassAlignedBeyondNewIsAlignedAsItAsks) {
   for (const Wide* each : made) delete each;
 }
 
+TEST(SceneMemoryTest, ASizeOfThousandsGoesOnInBlocksOfAHugePage) {
+  // Another odd size. Its first 8 blocks are of 256 KB, which hold 135 each; the next starts a huge page.
+  constexpr std::size_t kSize = 1936, kHuge = std::size_t(2) << 20, kFirst = 8 * 135, kCount = kFirst + 1000;
+  std::vector<void*> made;
+  for (std::size_t i = 0; i < kCount; ++i) made.push_back(scene_memory::Take(kSize));
+  int smallBlocks = 1;
+  for (std::size_t i = 1; i < kFirst; ++i) smallBlocks += Address(made[i]) != Address(made[i - 1]) + kSize;
+  EXPECT_EQ(smallBlocks, 8);
+  EXPECT_EQ(Address(made[kFirst]) % kHuge, 0u);
+  for (std::size_t i = kFirst + 1; i < kCount; ++i)
+    ASSERT_EQ(Address(made[i]), Address(made[i - 1]) + kSize) << i;
+  for (void* each : made) scene_memory::Give(each, kSize);
+}
+
 }  // namespace
