@@ -140,6 +140,42 @@ TEST_F(CatchingTest, ManyCatchesInOneFrameSwallowOnce) {
   EXPECT_EQ(swallows.ChildCount(), 1u);
 }
 
+TEST_F(CatchingTest, StoppedAndCaughtSegmentsTakeNoFrameStepUntilTheyFallAgain) {
+  std::vector<Note> chart(100, Note{2});
+  chart.push_back({2.6});
+  chart.push_back({30});
+  StartChart(chart);
+  PlayTo(0.5);
+  playtest->Frame();
+  const std::size_t falling = Scene::Current().StepLooks();
+
+  // Stopped, they stay where they are; started again, they fall on from there.
+  const auto heights = [] {
+    std::vector<float> each;
+    for (const auto& ball : Spawner().ballList) each.push_back(ball->Object().Position().y);
+    return each;
+  };
+  Spawner().Pause();
+  playtest->Frame();
+  const std::vector<float> stopped = heights();
+  playtest->Frame();
+  EXPECT_EQ(heights(), stopped);
+  EXPECT_LE(Scene::Current().StepLooks() + 95, falling);
+  Spawner().StartGame();
+  playtest->Frame(kFrame);
+  const std::vector<float> moved = heights();
+  ASSERT_EQ(moved.size(), 101u);
+  for (std::size_t i = 0; i < moved.size(); ++i) EXPECT_NEAR(moved[i], stopped[i] - 5 * kFrame, 1e-4);
+
+  // Caught, once their crumbs are gone they wait for the pool without a look; the note after them still
+  // falls and is caught.
+  PlayTo(2.55);
+  EXPECT_EQ(Loop().CurrentRun().catches, 100);
+  EXPECT_LE(Scene::Current().StepLooks() + 95, falling);
+  PlayTo(2.7);
+  EXPECT_EQ(Loop().CurrentRun().catches, 101);
+}
+
 TEST_F(CatchingTest, TheDragIsRelativeStopsAtTheEdgeAndTurnsTheAnimal) {
   StartChart({{30}});
   const auto x = [] { return Animal().Object().Position().x; };

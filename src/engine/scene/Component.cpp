@@ -25,6 +25,10 @@ void Component::RestLateSteps(bool resting) {
   if (started_ && hooks_.lateFrame) Scene::Current().lateSteps_.SetResting(*this, resting);
 }
 
+void Component::RestFrameSteps(bool resting) {
+  if (started_ && hooks_.frame) Scene::Current().frameSteps_.SetResting(*this, resting);
+}
+
 void Component::Refresh() {
   // Its object may have been switched off, or it may be ending: either ends its routines.
   if (lastRoutine_) RoutineRunner::HearOwner(*this);

@@ -58,6 +58,8 @@ class Component : public Tracked, public scene_memory::Shelved {
   /// A component whose late step has nothing to do until something wakes it need not be visited: many
   /// idle ones would cost a frame their memory.
   void RestLateSteps(bool resting);
+  /// The same for the frame step.
+  void RestFrameSteps(bool resting);
 
  private:
   friend class RoutineRunner;

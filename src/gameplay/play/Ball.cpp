@@ -19,8 +19,14 @@ Ball* Ball::Of(const Trigger& collider) {
   return collider.Object().tag == kTag ? collider.Object().Get<Ball>() : nullptr;
 }
 
+void Ball::SetStarted(bool started) {
+  isStarted = started;
+  RestFrameSteps(!started);
+}
+
 void Ball::OnFrame() {
-  if (!isStarted) return;
+  // Not yet in the frame step when it was stopped.
+  if (!isStarted) return RestFrameSteps(true);
   const float way = GamePlayConstant::Instance()->NOTE_DROP_SPEED * Time::Delta() * speedMultiplier;
   Object().SetPosition(Object().Position() - Vec3(0, way, 0));
 }
@@ -31,7 +37,7 @@ void Ball::OnHit() {
 }
 
 void Ball::Destroy() {
-  isStarted = false;
+  SetStarted(false);
   SetInPlay(false);
   StartRoutine(ReleaseLater());
 }
@@ -50,7 +56,7 @@ void Ball::_Reset() {
   // A flash or a delayed removal must not reach into the segment's next use.
   StopTweens(*this);
   spriteRenderer->color.a = 1;
-  isStarted = false;
+  SetStarted(false);
   speedMultiplier = 1;
   SetInPlay(true);
 }

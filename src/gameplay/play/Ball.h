@@ -14,6 +14,9 @@ class ParticleSystem;
 class SpriteRenderer;
 
 class Ball : public Component {
+  // First, beside what the frame step reads with it.
+  bool isStarted = false;
+
  public:
   static constexpr std::string_view kTag = "Ball";
 
@@ -27,9 +30,7 @@ class Ball : public Component {
   /// The segment of that collider, if it is one's.
   static Ball* Of(const Trigger& collider);
 
-  /// Falls while this is set.
-  bool isStarted = false;
-  /// Read with the above every frame, so kept beside it.
+  /// Read with whether it is started every frame, so kept beside it.
   float speedMultiplier = 1;
   Ref<SpriteRenderer> spriteRenderer;
   Ref<ParticleSystem> explodeParticle;
@@ -42,7 +43,10 @@ class Ball : public Component {
   double totalTimeAppear = 0;
   SpawnOrder spawnOrder;
 
-  void SetStarted(bool started) { isStarted = started; }
+  /// It falls while started. One that is not started takes no frame step, so that the many caught segments
+  /// waiting to go back to the pool cost a frame nothing.
+  void SetStarted(bool started);
+  bool IsStarted() const { return isStarted; }
   void OnHit();
   /// Takes the segment out of play. The caller removes it from the spawner's list.
   void Destroy();

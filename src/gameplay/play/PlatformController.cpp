@@ -117,7 +117,7 @@ Ball& PlatformController::MakeSegment(const Tail& source, int index, double heig
   ball.character = request.character;
   if (pack) ball.spriteRenderer->sprite = pack->m_Neck;
   ball.speedMultiplier = source.speedMultiplier;
-  ball.isStarted = source.isStarted;
+  ball.SetStarted(source.isStarted);
   ball.spawnOrder = {source.sequence, index};
   ballList.Insert(ball);
   return ball;
@@ -182,7 +182,7 @@ void PlatformController::RemoveCaught(Ball& ball) {
 }
 
 void PlatformController::SetAllStarted(bool started) {
-  for (const auto& ball : ballList) ball->isStarted = started;
+  for (const auto& ball : ballList) ball->SetStarted(started);
   for (Tail& tail : tails_) tail.isStarted = started;
 }
 
@@ -226,7 +226,7 @@ void PlatformController::RemoveSomeNeckByTime(float span) {
 
 void PlatformController::OnPlayerDead(Character& character, Ball& hitBall) {
   for (const auto& ball : TakeAllOf(character)) {
-    ball->isStarted = false;
+    ball->SetStarted(false);
     lingering_.push_back(ball);
   }
   DelayedCall(*this, kLingerSeconds, [this] { DestroyAll(std::exchange(lingering_, {})); });

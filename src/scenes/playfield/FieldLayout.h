@@ -37,13 +37,19 @@ enum Order {
   kWords
 };
 
-/// A drawable on a new child, on the field's layer.
+/// A drawable on the object itself, on the field's layer.
 template <class T, class... Args>
-T& AddDrawable(SceneObject& parent, std::string name, Order order, Args&&... args) {
-  T& drawable = parent.AddChild(std::move(name)).Add<T>(std::forward<Args>(args)...);
+T& PlaceDrawable(SceneObject& object, Order order, Args&&... args) {
+  T& drawable = object.Add<T>(std::forward<Args>(args)...);
   drawable.layer = kLayer;
   drawable.sortingOrder = order;
   return drawable;
+}
+
+/// The same on a new child.
+template <class T, class... Args>
+T& AddDrawable(SceneObject& parent, std::string name, Order order, Args&&... args) {
+  return PlaceDrawable<T>(parent.AddChild(std::move(name)), order, std::forward<Args>(args)...);
 }
 
 }  // namespace field

@@ -113,7 +113,11 @@ void BuildFigure(Character& character) {
 }  // namespace
 
 ParticleSystem& AddBurst(SceneObject& parent, const char* name, int count) {
-  auto& burst = AddDrawable<ParticleSystem>(parent, name, kBurst);
+  return PlaceBurst(parent.AddChild(name), count);
+}
+
+ParticleSystem& PlaceBurst(SceneObject& object, int count) {
+  auto& burst = PlaceDrawable<ParticleSystem>(object, kBurst);
   burst.looping = burst.playOnEnable = false;
   burst.worldSpace = true;
   burst.duration = 0.1f;
@@ -141,16 +145,18 @@ Character& BuildCharacter(SceneObject& root) {
   return character;
 }
 
+// All on one object: a crowded level holds tens of thousands of segments, and each object more is memory that
+// is made, walked and ended with each.
 void BuildSegment(SceneObject& root) {
   root.tag = Ball::kTag;
   auto& ball = root.Add<Ball>();
   ball.collider = root.Add<Trigger>(Vec3(kPiece));
-  auto& sprite = AddDrawable<SegmentSprite>(root, "Sprite", kSegment);
+  auto& sprite = PlaceDrawable<SegmentSprite>(root, kSegment);
   ball.spriteRenderer = sprite;
-  AddDrawable<SegmentRim>(root, "Rim", kSegmentRim, sprite, 0.055f, colors::kWhite);
-  AddDrawable<SegmentRim>(root, "Shadow", kSegmentShadow, sprite, 0.095f, kit::kInk);
+  PlaceDrawable<SegmentRim>(root, kSegmentRim, sprite, 0.055f, colors::kWhite);
+  PlaceDrawable<SegmentRim>(root, kSegmentShadow, sprite, 0.095f, kit::kInk);
 
-  ParticleSystem& crumbs = AddBurst(root, "Crumbs", 5);
+  ParticleSystem& crumbs = PlaceBurst(root, 5);
   // Upwards and outwards, so that a long note does not bury the face.
   crumbs.shape = ParticleSystem::Shape::Point;
   crumbs.spread = 85;

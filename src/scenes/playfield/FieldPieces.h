@@ -9,7 +9,9 @@ namespace field {
 
 Character& BuildCharacter(SceneObject& root);
 void BuildSegment(SceneObject& root);
-/// A one-shot ring of particles that fly outwards and shrink away.
+/// A one-shot ring of particles that fly outwards and shrink away, on a new child.
 ParticleSystem& AddBurst(SceneObject& parent, const char* name, int count);
+/// The same on the object itself.
+ParticleSystem& PlaceBurst(SceneObject& object, int count);
 
 }  // namespace field
