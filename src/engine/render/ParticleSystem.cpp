@@ -2,6 +2,8 @@
 
 #include <bit>
 #include <cstdint>
+#include <type_traits>
+#include <typeinfo>
 
 #include "engine/core/PerRun.h"
 #include "engine/core/Time.h"
@@ -23,8 +25,12 @@ float Factor(const Curve& curve, float share) { return curve.keys.empty() ? 1 : 
 /// Depth first from `object`, as a search of the children finds them, without gathering them first.
 template <class Action>
 void VisitSystems(SceneObject& object, Action& action) {
+  // The class is final, so its type alone tells: a segment's catch plays through all its components, and a
+  // cast of each costs far more.
+  static_assert(std::is_final_v<ParticleSystem>);
   for (const auto& component : object.Components()) {
-    if (auto* system = dynamic_cast<ParticleSystem*>(component.get())) action(*system);
+    Component& each = *component;
+    if (typeid(each) == typeid(ParticleSystem)) action(static_cast<ParticleSystem&>(each));
   }
   for (const auto& child : object.Children()) {
     if (child->IsActiveSelf()) VisitSystems(*child, action);

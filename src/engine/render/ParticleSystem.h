@@ -18,7 +18,7 @@ struct Between {
   T min, max;
 };
 
-class ParticleSystem : public Drawable {
+class ParticleSystem final : public Drawable {
  public:
   /// Where particles appear. From a circle (in the xy plane) or a sphere they fly outwards; from a point or a
   /// box along `direction`, give or take `spread`.

@@ -84,7 +84,12 @@ namespace RUverevave::Internal {
 template <class T>
 class SingletonMono : public Component {
  public:
-  static T* instance() { return singletons::Slot<T>::Find(); }
+  /// Each one is stored as it is created, so once the engine ends, one that is not stored is gone: a search
+  /// then would walk every object left, each time.
+  static T* instance() {
+    return singletons::IsApplicationQuitting() ? singletons::Slot<T>::stored.Get()
+                                               : singletons::Slot<T>::Find();
+  }
 
   void OnCreate() override {
     Ref<T>& stored = singletons::Slot<T>::stored;
