@@ -56,6 +56,8 @@ class Scene : public Service<Scene> {
   void RunLateSteps() { lateSteps_.Run(); }
   /// The components that the last frame's and late steps looked at.
   std::size_t StepLooks() const { return frameSteps_.Looks() + lateSteps_.Looks(); }
+  /// The entries of both step lists that the last frame read.
+  std::size_t StepsWalked() const { return frameSteps_.Walked() + lateSteps_.Walked(); }
   void EndFrame();
   void NotifyPause(bool paused);
   void NotifyFocus(bool focused);

@@ -22,6 +22,8 @@ class StepList {
   void SetAsleep(const Component& component, bool asleep);
   /// The components whose memory the last run read.
   std::size_t Looks() const { return looks_; }
+  /// The entries that the last run read: a stretch with nothing to visit is passed over whole.
+  std::size_t Walked() const { return walked_; }
 
  private:
   struct Entry {
@@ -34,11 +36,19 @@ class StepList {
     bool Visited() const { return !resting && !asleep; }
   };
   Entry* Find(const Component& component);
+  void Set(const Component& component, bool Entry::*flag, bool value);
 
   void Renumber(std::size_t from);
+  /// Counts again the visited entries of each stretch, from the one that holds `from` on.
+  void Recount(std::size_t from);
 
   void (Component::*step_)();
   std::uint32_t Component::*slot_;
   std::vector<Entry> entries_;
-  std::size_t looks_ = 0;
+  /// Entries in a stretch: after a big level, the pooled ones lie in long runs that would be read one by one
+  /// in every later frame.
+  static constexpr std::size_t kStretch = 64;
+  /// By stretch, how many of its entries are visited.
+  std::vector<std::uint32_t> visited_;
+  std::size_t looks_ = 0, walked_ = 0;
 };

@@ -111,6 +111,41 @@ TEST_F(SceneTest, StepsPassOverWhatIsSwitchedOffAndTakeItUpAgainInItsPlace) {
   EXPECT_THAT(TakeNotes(), ElementsAre("frame 0", "frame 50", "frame 99", "late 0", "late 99"));
 }
 
+TEST_F(SceneTest, LongRunsOfSwitchedOffStepsAreNotReadAndOneWokenByAnEarlierStepStillTakesItsStep) {
+  std::vector<Ref<Probe>> probes;
+  for (int i = 0; i < 1000; ++i) {
+    auto& probe = NewObject(std::to_string(i)).Add<Probe>();
+    probe.frame = Note("frame " + std::to_string(i));
+    probes.emplace_back(probe);
+  }
+  Frames();
+  EXPECT_GE(Scene::Current().StepsWalked(), 2000u);
+  for (int i = 1; i < 1000; ++i) probes[std::size_t(i)]->Object().SetActive(false);
+  // The first wakes two far on, one of them for this very frame, and puts itself to sleep.
+  probes[0]->frame = [&] {
+    probes[0]->Object().SetActive(false);
+    probes[700]->Object().SetActive(true);
+    probes[999]->Object().SetActive(true);
+  };
+  TakeNotes();
+  Frames();
+  EXPECT_THAT(TakeNotes(), ElementsAre("frame 700", "frame 999"));
+  Frames();
+  EXPECT_THAT(TakeNotes(), ElementsAre("frame 700", "frame 999"));
+  // A few stretches of entries in the two lists, not their 2,000.
+  EXPECT_LT(Scene::Current().StepsWalked(), 400u);
+
+  probes[3]->Object().SetActive(true);
+  probes[700]->Object().SetActive(false);
+  Frames();
+  EXPECT_THAT(TakeNotes(), ElementsAre("frame 3", "frame 999"));
+
+  // Steps that come before all the others move the rest on by a whole stretch.
+  for (int i = 0; i < 64; ++i) NewObject("early").Add<Probe>().order = -1;
+  Frames(2);
+  EXPECT_THAT(TakeNotes(), ElementsAre("frame 3", "frame 999", "frame 3", "frame 999"));
+}
+
 TEST_F(SceneTest, AnObjectDestroyedAtOnceInMidFrameTakesNoFurtherStep) {
   auto& first = NewObject().Add<Probe>();
   const Ref<Probe> second = NewObject().Add<Probe>();
