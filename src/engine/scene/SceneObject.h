@@ -13,11 +13,15 @@
 #include "engine/scene/Template.h"
 
 class SceneObject final : public Tracked, public scene_memory::Shelved {
+  static constexpr std::uint32_t kNoTriggerSlot = ~std::uint32_t(0), kManyTriggerSlots = kNoTriggerSlot - 1;
   // What a move reads and writes comes first, in as few cache lines as it takes: many objects move every
   // frame.
   mutable bool moved_ = true;
   /// Every object below this one is marked moved too, so that marking it again need not visit them.
   mutable bool belowMoved_ = false;
+  /// The trigger world's slot of the object's trigger while it has exactly one, which follows its moves;
+  /// else one of the two values above, which are no slots.
+  std::uint32_t triggerSlot_ = kNoTriggerSlot;
   mutable Mat4 worldMatrix_{1};
   Vec3 localPosition_{0}, localScale_{1};
   Quat localRotation_{1, 0, 0, 0};
@@ -136,6 +140,7 @@ class SceneObject final : public Tracked, public scene_memory::Shelved {
 
  private:
   friend class Scene;
+  friend class TriggerWorld;
   friend SceneObject& Instantiate(const Template&, SceneObject*);
 
   SceneObject(std::string name, SceneObject* parent);

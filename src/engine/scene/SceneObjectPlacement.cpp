@@ -1,6 +1,7 @@
 // The position, rotation and scale of a scene object.
 
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/TriggerWorld.h"
 
 void SceneObject::SetLocalPosition(Vec3 position) {
   localPosition_ = position;
@@ -14,6 +15,7 @@ void SceneObject::SetLocalPosition(Vec3 position) {
     } else {
       worldMatrix_[3] = Vec4(position, 1);
     }
+    if (triggerSlot_ < kManyTriggerSlots) TriggerWorld::Current().Follow(triggerSlot_, *this);
     if (!std::exchange(belowMoved_, true)) {
       for (const auto& child : children_) child->MarkMoved();
     }
@@ -82,6 +84,7 @@ const Mat4& SceneObject::WorldMatrix() const {
 // The objects below one that was marked last, and whose matrices nobody read since, need no visit either.
 void SceneObject::MarkMoved() {
   if (std::exchange(moved_, true)) return;
+  if (triggerSlot_ < kManyTriggerSlots) TriggerWorld::Current().Forget(triggerSlot_, *this);
   if (std::exchange(belowMoved_, true)) return;
   for (const auto& child : children_) child->MarkMoved();
 }

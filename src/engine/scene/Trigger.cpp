@@ -4,7 +4,17 @@
 #include "engine/scene/TriggerWorld.h"
 
 Trigger::Box Trigger::WorldBox() const {
-  return {Object().ToWorld(center), glm::abs(size * Object().WorldScale()) * 0.5f};
+  return {Object().ToWorld(center_), glm::abs(size_ * Object().WorldScale()) * 0.5f};
+}
+
+void Trigger::SetSize(Vec3 size) {
+  size_ = size;
+  if (TriggerWorld::Exists()) TriggerWorld::Current().Reshaped(*this);
+}
+
+void Trigger::SetCenter(Vec3 center) {
+  center_ = center;
+  if (TriggerWorld::Exists()) TriggerWorld::Current().Reshaped(*this);
 }
 
 std::optional<Vec3> Trigger::Raycast(Vec3 origin, Vec3 direction, float maxDistance) const {

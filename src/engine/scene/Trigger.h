@@ -13,11 +13,13 @@ class Trigger : public Component {
     Vec3 halfSize{0};
   };
 
-  explicit Trigger(Vec3 size = Vec3(1), Vec3 center = Vec3(0)) : size(size), center(center) {}
+  explicit Trigger(Vec3 size = Vec3(1), Vec3 center = Vec3(0)) : size_(size), center_(center) {}
 
   /// In the object's own space. The box follows the object's position and scale, and stays upright.
-  Vec3 size;
-  Vec3 center;
+  Vec3 Size() const { return size_; }
+  Vec3 Center() const { return center_; }
+  void SetSize(Vec3 size);
+  void SetCenter(Vec3 center);
 
   Box WorldBox() const;
   /// Call after a jump: the way from the old place to the new one touches nothing.
@@ -33,7 +35,5 @@ class Trigger : public Component {
 
   /// In the world's lists, where this trigger's boxes of the last step and of this one are kept.
   std::size_t slot_ = 0;
-  /// The listeners that this trigger touches.
-  int touches_ = 0;
-  bool listening_ = false;
+  Vec3 size_, center_;
 };

@@ -24,10 +24,45 @@ std::optional<float> FirstTouch(Vec3 start, Vec3 way, Vec3 halfSize) {
 void TriggerWorld::Add(Trigger& trigger) {
   trigger.slot_ = triggers_.size();
   triggers_.push_back(&trigger);
-  const Trigger::Box box = trigger.WorldBox();
-  ways_.push_back({box, box});
-  trigger.listening_ = Listens(trigger);
-  if (trigger.listening_) listeners_.push_back(&trigger);
+  Way& way = ways_.emplace_back();
+  way.owner = &trigger.Object();
+  Measure(trigger, way);
+  way.previous = way.current.center;
+  way.listening = Listens(trigger);
+  if (way.listening) listeners_.push_back(&trigger);
+  ClaimSlot(trigger);
+}
+
+void TriggerWorld::Measure(Trigger& trigger, Way& way) const {
+  way.current = trigger.WorldBox();
+  way.center = trigger.Center();
+  way.known = trigger.Object().triggerSlot_ == trigger.slot_;
+}
+
+void TriggerWorld::ClaimSlot(Trigger& trigger) {
+  std::uint32_t& noted = trigger.Object().triggerSlot_;
+  if (noted < SceneObject::kManyTriggerSlots) ways_[noted].known = false;
+  noted =
+      noted == SceneObject::kNoTriggerSlot ? std::uint32_t(trigger.slot_) : SceneObject::kManyTriggerSlots;
+  ways_[trigger.slot_].known = noted == trigger.slot_;
+}
+
+void TriggerWorld::ReleaseSlot(Trigger& trigger) {
+  SceneObject& object = trigger.Object();
+  if (object.triggerSlot_ != SceneObject::kManyTriggerSlots) {
+    object.triggerSlot_ = SceneObject::kNoTriggerSlot;
+    return;
+  }
+  // Rare: the object had more than one. The one left, if it is alone, is followed from its next step on.
+  Trigger* left = nullptr;
+  int count = 0;
+  for (const auto& component : object.Components()) {
+    auto* other = dynamic_cast<Trigger*>(component.get());
+    if (other && other != &trigger && Holds(*other)) left = other, ++count;
+  }
+  object.triggerSlot_ = count == 0   ? SceneObject::kNoTriggerSlot
+                        : count == 1 ? std::uint32_t(left->slot_)
+                                     : SceneObject::kManyTriggerSlots;
 }
 
 bool TriggerWorld::Holds(const Trigger& trigger) const {
@@ -35,23 +70,41 @@ bool TriggerWorld::Holds(const Trigger& trigger) const {
 }
 
 void TriggerWorld::Teleport(Trigger& trigger) {
-  if (Holds(trigger)) ways_[trigger.slot_].previous = trigger.WorldBox();
+  if (Holds(trigger)) ways_[trigger.slot_].previous = trigger.WorldBox().center;
+}
+
+void TriggerWorld::Reshaped(Trigger& trigger) {
+  if (Holds(trigger)) ways_[trigger.slot_].known = false;
+}
+
+void TriggerWorld::Follow(std::uint32_t slot, const SceneObject& object) {
+  if (slot >= ways_.size()) return;
+  Way& way = ways_[slot];
+  // Worked out as the trigger's own box is, so that it comes out the same to the bit.
+  if (way.known && way.owner == &object) way.current.center = object.ToWorld(way.center);
+}
+
+void TriggerWorld::Forget(std::uint32_t slot, const SceneObject& object) {
+  if (slot < ways_.size() && ways_[slot].owner == &object) ways_[slot].known = false;
 }
 
 void TriggerWorld::Remove(Trigger& trigger) {
+  int touches = 0;
   if (Holds(trigger)) {
+    Way& way = ways_[trigger.slot_];
+    touches = way.touches;
     triggers_[trigger.slot_] = nullptr;
+    way.owner = nullptr;
     ++gaps_;
-    if (trigger.listening_) std::erase(listeners_, &trigger);
+    if (way.listening) std::erase(listeners_, &trigger);
+    ReleaseSlot(trigger);
   }
-  if (trigger.touches_ == 0 && !touching_.contains(&trigger)) return;
+  if (touches == 0 && !touching_.contains(&trigger)) return;
   if (const auto own = touching_.find(&trigger); own != touching_.end()) {
-    for (Trigger* other : own->second) --other->touches_;
+    for (Trigger* other : own->second) --ways_[other->slot_].touches;
     touching_.erase(own);
   }
-  for (auto& [listener, others] : touching_) {
-    if (others.erase(&trigger) > 0) --trigger.touches_;
-  }
+  for (auto& [listener, others] : touching_) others.erase(&trigger);
   std::erase_if(touching_, [](const auto& entry) { return entry.second.empty(); });
 }
 
@@ -67,6 +120,7 @@ void TriggerWorld::Compact() {
       triggers_[kept] = triggers_[i];
       ways_[kept] = ways_[i];
       triggers_[kept]->slot_ = kept;
+      if (std::uint32_t& noted = ways_[kept].owner->triggerSlot_; noted == i) noted = std::uint32_t(kept);
       ++work_.moves;
     }
     ++kept;
@@ -83,10 +137,10 @@ TriggerWorld::Reach TriggerWorld::ReachOfListeners() const {
   for (const Trigger* listener : listeners_) {
     const Way& way = ways_[listener->slot_];
     const Vec3 half = way.current.halfSize;
-    reach.low = glm::min(reach.low, glm::min(way.previous.center, way.current.center) - half);
-    reach.high = glm::max(reach.high, glm::max(way.previous.center, way.current.center) + half);
+    reach.low = glm::min(reach.low, glm::min(way.previous, way.current.center) - half);
+    reach.high = glm::max(reach.high, glm::max(way.previous, way.current.center) + half);
     // A sum, which keeps a number that is not finite where a least or a greatest may drop it.
-    reach.room += Reach::kRoom * (glm::abs(way.previous.center) + glm::abs(way.current.center) + half);
+    reach.room += Reach::kRoom * (glm::abs(way.previous) + glm::abs(way.current.center) + half);
   }
   return reach;
 }
@@ -107,48 +161,44 @@ void TriggerWorld::Step() {
   if (const auto changes = SceneObject::HearingChanges();
       std::exchange(hearingChanges_, changes) != changes) {
     listeners_.clear();
-    for (Trigger* trigger : triggers_) {
-      if (!trigger) continue;
-      trigger->listening_ = Listens(*trigger);
-      if (trigger->listening_) listeners_.push_back(trigger);
+    for (std::size_t slot = 0; slot < triggers_.size(); ++slot) {
+      if (!triggers_[slot]) continue;
+      ways_[slot].listening = Listens(*triggers_[slot]);
+      if (ways_[slot].listening) listeners_.push_back(triggers_[slot]);
     }
   }
-  for (Trigger* listener : listeners_) ways_[listener->slot_].current = listener->WorldBox();
+  for (Trigger* listener : listeners_) Measure(*listener, ways_[listener->slot_]);
   const Reach reach = ReachOfListeners();
   // Each trigger is visited once, for all listeners, and its contacts are kept apart by listener so that
   // they come in the order of the listeners all the same.
   heard_.resize(listeners_.size());
-  // With many triggers the walk waits on memory: the next ones and their objects are fetched ahead.
+  // Only a trigger whose box is not known is looked at: its trigger and object are fetched ahead.
   constexpr std::size_t kAhead = 8;
   for (std::size_t next = 0; next < triggers_.size(); ++next) {
-    if (next + 2 * kAhead < triggers_.size() && triggers_[next + 2 * kAhead]) {
-      const auto* trigger = reinterpret_cast<const char*>(triggers_[next + 2 * kAhead]);
+    if (const std::size_t ahead = next + kAhead;
+        ahead < triggers_.size() && triggers_[ahead] && !ways_[ahead].known) {
+      const auto* trigger = reinterpret_cast<const char*>(triggers_[ahead]);
+      const auto* object = reinterpret_cast<const char*>(ways_[ahead].owner);
       __builtin_prefetch(trigger);
       __builtin_prefetch(trigger + sizeof(Trigger) - 1);
-    }
-    if (next + kAhead < triggers_.size() && triggers_[next + kAhead]) {
-      const auto* object = reinterpret_cast<const char*>(&triggers_[next + kAhead]->Object());
-      // The placement, up to the parent, takes the first 128 bytes: three cache lines unless it is aligned.
       __builtin_prefetch(object);
-      __builtin_prefetch(object + 64);
       __builtin_prefetch(object + 127);
     }
     Trigger* other = triggers_[next];
     if (!other) continue;
     Way& way = ways_[next];
-    if (other->listening_) {
+    if (way.listening) {
       SweepAll(*other, way);
       continue;
     }
-    // Used as it is worked out, not read back from the list just written.
-    const Trigger::Box box = other->WorldBox();
-    way.current = box;
+    if (!way.known) Measure(*other, way);
     // One that touches nothing and whose way over the frame lies beyond every listener's has nothing to
     // report.
-    if (other->touches_ > 0 || !reach.Misses(way.previous.center, box)) SweepAll(*other, way);
-    way.previous = box;
+    if (way.touches > 0 || !reach.Misses(way.previous, way.current)) SweepAll(*other, way);
+    way.previous = way.current.center;
   }
-  for (Trigger* listener : listeners_) ways_[listener->slot_].previous = ways_[listener->slot_].current;
+  for (Trigger* listener : listeners_)
+    ways_[listener->slot_].previous = ways_[listener->slot_].current.center;
 
   for (auto& contacts : heard_) {
     changes_.insert(changes_.end(), contacts.begin(), contacts.end());
@@ -167,26 +217,26 @@ void TriggerWorld::SweepAll(Trigger& other, const Way& way) {
 }
 
 bool TriggerWorld::IsTouching(const Trigger& listener, Trigger& other) const {
-  if (other.touches_ == 0) return false;
+  if (ways_[other.slot_].touches == 0) return false;
   const auto own = touching_.find(&listener);
   return own != touching_.end() && own->second.contains(&other);
 }
 
 void TriggerWorld::SetTouching(Trigger& listener, Trigger& other, bool touching) {
   if (touching) {
-    if (touching_[&listener].insert(&other).second) ++other.touches_;
+    if (touching_[&listener].insert(&other).second) ++ways_[other.slot_].touches;
     return;
   }
   const auto own = touching_.find(&listener);
   if (own == touching_.end() || own->second.erase(&other) == 0) return;
-  --other.touches_;
+  --ways_[other.slot_].touches;
   if (own->second.empty()) touching_.erase(own);
 }
 
 void TriggerWorld::Sweep(Trigger& listener, const Way& heard, Trigger& other, const Way& way,
                          std::vector<Contact>& changes) {
   ++work_.sweeps;
-  const Vec3 from = way.previous.center - heard.previous.center;
+  const Vec3 from = way.previous - heard.previous;
   const Vec3 to = way.current.center - heard.current.center;
   const Vec3 reach = heard.current.halfSize + way.current.halfSize;
   const bool wasTouching = IsTouching(listener, other);

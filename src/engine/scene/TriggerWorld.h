@@ -11,13 +11,23 @@
 /// The share of `way` at which a point leaving `start` is first inside a box around the origin.
 std::optional<float> FirstTouch(Vec3 start, Vec3 way, Vec3 halfSize);
 
+class SceneObject;
+
 class TriggerWorld : public Service<TriggerWorld> {
  public:
   /// The trigger starts where it is: its way to there touches nothing.
   void Add(Trigger& trigger);
   void Remove(Trigger& trigger);
   void Teleport(Trigger& trigger);
+  /// Its size or center changed.
+  void Reshaped(Trigger& trigger);
   void Step();
+
+  /// The object of the trigger in that slot moved, and nothing but its own position changed: the box
+  /// goes along with it, so that the step need not look at the object again.
+  void Follow(std::uint32_t slot, const SceneObject& object);
+  /// The object of the trigger in that slot, or one above it, moved otherwise: the step works its box out.
+  void Forget(std::uint32_t slot, const SceneObject& object);
 
   /// What the last step did: the pairs it swept and the triggers it moved to close gaps.
   struct Work {
@@ -32,10 +42,22 @@ class TriggerWorld : public Service<TriggerWorld> {
     bool entering = true;
   };
 
-  /// A trigger's box at the last step and at this one.
+  /// A trigger's center at the last step and its box at this one, with what the step reads of it, so that
+  /// a step over many triggers that only moved walks these in a row and nothing else. One cache line.
   struct Way {
-    Trigger::Box previous, current;
+    Vec3 previous{0};
+    Trigger::Box current;
+    /// The trigger's center in its object's space, as of the last time the box was worked out.
+    Vec3 center{0};
+    SceneObject* owner = nullptr;
+    /// The listeners that this trigger touches.
+    int touches = 0;
+    bool listening = false;
+    /// `current` is the box as it stands. Only the single trigger of an object is kept known: its object
+    /// tells the world of each move.
+    bool known = false;
   };
+  static_assert(sizeof(Way) <= 64, "A trigger's way is one cache line");
 
   /// Where the listeners' boxes went over the frame, on each axis.
   struct Reach {
@@ -52,6 +74,11 @@ class TriggerWorld : public Service<TriggerWorld> {
   };
 
   static bool Listens(const Trigger& trigger);
+  /// Works the box out afresh.
+  void Measure(Trigger& trigger, Way& way) const;
+  /// Keep the object's note of the slot of its single trigger.
+  void ClaimSlot(Trigger& trigger);
+  void ReleaseSlot(Trigger& trigger);
   Reach ReachOfListeners() const;
   bool Holds(const Trigger& trigger) const;
   /// Closes the gaps that removals left, keeping the order in which the triggers came.

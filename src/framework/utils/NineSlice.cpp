@@ -35,8 +35,8 @@ void NineSlice::SetScale(Vec3 scale) {
   Object().GetOrAdd<MeshRenderer>().mesh = mesh;
   if (auto* trigger = Object().Get<Trigger>()) {
     const Bounds& bounds = mesh->LocalBounds();
-    trigger->size = bounds.max - bounds.min;
-    trigger->center = (bounds.min + bounds.max) / 2.f;
+    trigger->SetSize(bounds.max - bounds.min);
+    trigger->SetCenter((bounds.min + bounds.max) / 2.f);
   }
 }
 

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 
 #include "engine/scene/Trigger.h"
 #include "engine/scene/TriggerWorld.h"
@@ -224,4 +225,84 @@ TEST_F(TriggerTest, ClosingTheGapsThatRemovalsLeaveMovesAFewTriggersForEachRemov
     moves += TriggerWorld::Current().LastWork().moves;
   }
   EXPECT_LE(moves, 3u * 100);
+}
+
+// A trigger that only moves has its box carried along by the move; any other change must be seen all the
+// same.
+TEST_F(TriggerTest, ABoxSeesEveryChangeOfItsPlaceAndShapeBesidesItsOwnMoves) {
+  struct Case {
+    const char* name;
+    std::function<void(SceneObject& parent, SceneObject& box, Trigger& trigger)> change;
+  };
+  const Case cases[] = {
+      {"its own move",
+       [](SceneObject&, SceneObject& box, Trigger&) {
+         box.SetPosition({0, 0, 0});
+       }},
+      {"its parent's move",
+       [](SceneObject& parent, SceneObject&, Trigger&) {
+         parent.SetPosition({0, -1, 0});
+       }},
+      {"its parent's growth", [](SceneObject& parent, SceneObject&, Trigger&) { parent.SetLocalScale(25); }},
+      {"its own growth", [](SceneObject&, SceneObject& box, Trigger&) { box.SetLocalScale(25); }},
+      {"a turn that swings its center round",
+       [](SceneObject&, SceneObject& box, Trigger& trigger) {
+         trigger.SetCenter({0, 0.5f, 0});
+         box.SetPosition({0, 0.5f, 0});
+         box.SetLocalAngles({0, 0, 180});
+       }},
+      {"a new size", [](SceneObject&, SceneObject&, Trigger& trigger) { trigger.SetSize(Vec3(2.5f)); }},
+      {"a new center",
+       [](SceneObject&, SceneObject&, Trigger& trigger) {
+         trigger.SetCenter({0, -1, 0});
+       }},
+      {"a new parent",
+       [this](SceneObject&, SceneObject& box, Trigger&) {
+         SceneObject& lower = NewObject("lower");
+         lower.SetPosition({0, -1, 0});
+         box.SetParent(&lower);
+       }},
+  };
+  Gate("gate", 0);
+  for (const Case& test : cases) {
+    // Above the gate, and still there after a step and a move of its own, so that its box is followed.
+    SceneObject& parent = NewObject("parent");
+    SceneObject& box = parent.AddChild("box");
+    box.SetLocalPosition({0, 2, 0});
+    auto& trigger = box.Add<Trigger>(Vec3(0.1f));
+    Frames();
+    box.SetLocalPosition({0, 1, 0});
+    Frames();
+    test.change(parent, box, trigger);
+    Frames();
+    EXPECT_THAT(contacts, ElementsAre("box>gate")) << test.name;
+    parent.Destroy();
+    Frames();
+    contacts.clear();
+  }
+}
+
+TEST_F(TriggerTest, TheTriggersOfAnObjectWithTwoAreSeenToMoveWithItAndSoIsTheOneLeftWhenTheOtherGoes) {
+  Gate("gate", 0);
+  SceneObject& pair = NewObject("pair");
+  const auto move = [&](float height) {
+    pair.SetPosition({0, height, 0});
+    Frames();
+  };
+  pair.SetPosition({0, 2, 0});
+  auto& first = pair.Add<Trigger>(Vec3(0.1f), Vec3(0, 0.5f, 0));
+  Frames();
+  move(1.5f);                                                   // followed while it is alone
+  auto& second = pair.Add<Trigger>(Vec3(0.1f), Vec3(5, 0, 0));  // well aside from the gate
+  Frames();
+  move(1);
+  move(-0.5f);  // the first on the gate
+  EXPECT_THAT(contacts, ElementsAre("pair>gate"));
+  second.SetEnabled(false);
+  Frames();
+  move(1);
+  move(1.5f);
+  move(-0.5f);
+  EXPECT_THAT(contacts, ElementsAre("pair>gate", "pair>gate"));
+  EXPECT_TRUE(first.IsEnabled());
 }
