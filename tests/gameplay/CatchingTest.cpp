@@ -1,5 +1,6 @@
 #include "engine/device/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "gameplay/play/Ball.h"
 #include "gameplay/play/CharacterAutoMove.h"
@@ -138,6 +139,12 @@ TEST_F(CatchingTest, ManyCatchesInOneFrameSwallowOnce) {
   PlayTo(15.1);
   EXPECT_EQ(Loop().CurrentRun().catches, 65);
   EXPECT_EQ(swallows.ChildCount(), 1u);
+
+  // All segments burst into crumbs of one system, each from where it was caught.
+  const ParticleSystem& crumbs = *Scene::Current().Find("Crumbs")->Get<ParticleSystem>();
+  EXPECT_EQ(crumbs.Particles().size(), 20u * 5);
+  const Vec3 head = Animal().perfectAnchor->Position();
+  for (const auto& crumb : crumbs.Particles()) ASSERT_LT(glm::distance(crumb.position, head), 2.0f);
 }
 
 TEST_F(CatchingTest, StoppedAndCaughtSegmentsTakeNoFrameStepUntilTheyFallAgain) {

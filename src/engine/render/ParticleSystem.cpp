@@ -83,6 +83,15 @@ void ParticleSystem::Emit(int count) {
   for (int i = 0; i < count; ++i) Spawn(0);
 }
 
+void ParticleSystem::BurstAt(Vec3 place) {
+  RestLateSteps(false);
+  const Vec3 shift = worldSpace ? place - Object().Position() : Object().ToLocal(place);
+  for (const Burst& burst : bursts) {
+    Reserve(burst.count);
+    for (int i = 0; i < burst.count; ++i) Spawn(0, &shift);
+  }
+}
+
 void ParticleSystem::Restart() {
   emitting_ = true;
   startPending_ = false;
@@ -159,7 +168,7 @@ Vec3 ParticleSystem::PickDirection(Vec3 axis, float degrees) {
   return axis == Vec3(0) ? axis : Quat(Vec3(0, 0, 1), glm::normalize(axis)) * Vec3(across, along);
 }
 
-void ParticleSystem::Spawn(float age) {
+void ParticleSystem::Spawn(float age, const Vec3* shift) {
   const float life = Pick(lifetime);
   if (age >= life || std::ssize(particles_) >= maxParticles) return;
 
@@ -177,6 +186,7 @@ void ParticleSystem::Spawn(float age) {
     position = Object().ToWorld(position);
     heading = Object().Rotation() * heading;
   }
+  if (shift) position += *shift;
   const Color tint = Lerp(startColor.min, startColor.max, Pick({0, 1}));
   particles_.push_back({position, heading * Pick(speed), 0, life, Pick(size), Pick(angle), Pick(spin), tint});
   Move(particles_.back(), age, Lost(age));

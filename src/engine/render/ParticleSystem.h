@@ -53,6 +53,9 @@ class ParticleSystem final : public Drawable {
   /// Restarts, runs that many seconds at once, and holds still until Play.
   void Simulate(float seconds, bool withChildren = true);
   void Emit(int count);
+  /// Emits its bursts' particles at once as if its object stood at `place`, beside those it has: one system
+  /// serves many alike sources, such as the segments that a crowded catch bursts together.
+  void BurstAt(Vec3 place);
   /// Emitting, or with particles still moving.
   bool IsPlaying() const { return !held_ && (emitting_ || !particles_.empty()); }
   const std::vector<Particle>& Particles() const { return particles_; }
@@ -108,7 +111,8 @@ class ParticleSystem final : public Drawable {
   void EmitOver(float seconds);
   /// Makes room for that many more, within the limit, and keeps the growth geometric.
   void Reserve(int count);
-  void Spawn(float age);
+  /// `shift` moves the particle from where the system's own place puts it.
+  void Spawn(float age, const Vec3* shift = nullptr);
   /// The share of the way to the final velocity that drag takes in that time; the same for every particle.
   float Lost(float seconds) const;
   float LostInStep(float seconds);

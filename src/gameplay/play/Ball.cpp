@@ -32,7 +32,7 @@ void Ball::OnFrame() {
 }
 
 void Ball::OnHit() {
-  explodeParticle->Play();
+  explodeParticle->BurstAt(Object().Position());
   Destroy();
 }
 

@@ -33,6 +33,7 @@ class Ball : public Component {
   /// Read with whether it is started every frame, so kept beside it.
   float speedMultiplier = 1;
   Ref<SpriteRenderer> spriteRenderer;
+  /// Bursts at the segment when it is caught; all segments may share it.
   Ref<ParticleSystem> explodeParticle;
   Ref<Trigger> collider;
   Ref<Character> character;

@@ -3,6 +3,7 @@
 #include "engine/render/Painter.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Trigger.h"
+#include "gameplay/level/LevelData.h"
 #include "gameplay/play/Ball.h"
 #include "gameplay/play/Character.h"
 #include "gameplay/play/CharacterAutoMove.h"
@@ -56,12 +57,20 @@ class SegmentRim : public Drawable {
   float width_;
 };
 
-/// Makes a segment burst into crumbs of itself, whichever animal it is from.
+/// Keeps the segments' crumbs those of the current animal's neck.
 class CrumbsOfSegment : public Component {
  public:
-  void OnEnable() override {
-    Object().Get<Ball>()->explodeParticle->sprite = tm_DBTheme::Instance()->GetCurrentTheme().m_Neck;
+  explicit CrumbsOfSegment(ParticleSystem& crumbs) : crumbs_(crumbs) {}
+
+  void OnCreate() override {
+    tm_DBTheme::Instance()->sig_OnThemeChanged.Connect(*this, [this](const ThemePack& pack) { Dress(pack); });
+    Dress(tm_DBTheme::Instance()->GetCurrentTheme());
   }
+
+ private:
+  void Dress(const ThemePack& pack) { crumbs_->sprite = pack.m_Neck; }
+
+  Ref<ParticleSystem> crumbs_;
 };
 
 CharacterScoreEffect& BuildGradeEffects(SceneObject& root) {
@@ -145,17 +154,7 @@ Character& BuildCharacter(SceneObject& root) {
   return character;
 }
 
-// All on one object: a crowded level holds tens of thousands of segments, and each object more is memory that
-// is made, walked and ended with each.
-void BuildSegment(SceneObject& root) {
-  root.tag = Ball::kTag;
-  auto& ball = root.Add<Ball>();
-  ball.collider = root.Add<Trigger>(Vec3(kPiece));
-  auto& sprite = PlaceDrawable<SegmentSprite>(root, kSegment);
-  ball.spriteRenderer = sprite;
-  PlaceDrawable<SegmentRim>(root, kSegmentRim, sprite, 0.055f, colors::kWhite);
-  PlaceDrawable<SegmentRim>(root, kSegmentShadow, sprite, 0.095f, kit::kInk);
-
+ParticleSystem& BuildSegmentCrumbs(SceneObject& root) {
   ParticleSystem& crumbs = PlaceBurst(root, 5);
   // Upwards and outwards, so that a long note does not bury the face.
   crumbs.shape = ParticleSystem::Shape::Point;
@@ -163,8 +162,23 @@ void BuildSegment(SceneObject& root) {
   crumbs.speed = {5, 8};
   crumbs.size = {0.12f, 0.22f};
   crumbs.gravity = {0, -9, 0};
+  // Room for every segment that a level can hold to burst at once.
+  crumbs.maxParticles = 5 * LevelData::kMostSegments;
+  root.Add<CrumbsOfSegment>(crumbs);
+  return crumbs;
+}
+
+// All on one object: a crowded level holds tens of thousands of segments, and each object more is memory that
+// is made, walked and ended with each. Their crumbs are one system's, for the same reason.
+void BuildSegment(SceneObject& root, ParticleSystem& crumbs) {
+  root.tag = Ball::kTag;
+  auto& ball = root.Add<Ball>();
+  ball.collider = root.Add<Trigger>(Vec3(kPiece));
+  auto& sprite = PlaceDrawable<SegmentSprite>(root, kSegment);
+  ball.spriteRenderer = sprite;
+  PlaceDrawable<SegmentRim>(root, kSegmentRim, sprite, 0.055f, colors::kWhite);
+  PlaceDrawable<SegmentRim>(root, kSegmentShadow, sprite, 0.095f, kit::kInk);
   ball.explodeParticle = crumbs;
-  root.Add<CrumbsOfSegment>();
 }
 
 }  // namespace field

@@ -2,6 +2,7 @@
 
 #include "engine/motion/AnimationPlayer.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Pool.h"
 #include "engine/scene/Trigger.h"
 #include "gameplay/level/LevelGenerator.h"
@@ -69,9 +70,10 @@ DeadLine& BuildDeadLine(SceneObject& line) {
   return line.Add<DeadLine>();
 }
 
-PlatformController& BuildSpawner(SceneObject& root, Player& player) {
+PlatformController& BuildSpawner(SceneObject& root, Player& player, ParticleSystem& crumbs) {
   auto& platform = root.Add<PlatformController>();
-  platform.ballTemplate = {"Segment", BuildSegment};
+  platform.ballTemplate = {"Segment",
+                           [crumbs = Ref(crumbs)](SceneObject& segment) { BuildSegment(segment, *crumbs); }};
   platform.player = player;
   platform.gameCamera = player.gameCamera;
   root.Add<Pool>(platform.ballTemplate, kPoolSize);
@@ -94,7 +96,8 @@ void BuildPlayField(Scene& scene) {
   gameplay.player = player;
   Camera& camera = BuildCamera(root, gameplay);
   player.gameCamera = camera;
-  gameplay.platform = BuildSpawner(root.AddChild("Segments"), player);
+  ParticleSystem& crumbs = BuildSegmentCrumbs(root.AddChild("Crumbs"));
+  gameplay.platform = BuildSpawner(root.AddChild("Segments"), player, crumbs);
   gameplay.deadLine = BuildDeadLine(root.AddChild("DeadLine"));
 
   AddDrawable<LaneGuides>(root, "Lanes", kGuides, camera, character);

@@ -60,6 +60,38 @@ TEST_F(ParticleSystemTest, ABurstMakesRoomForAllOfItOnceWithinTheLimit) {
   }
 }
 
+// One system bursts for many sources, each at its own place, and what it has flies on.
+TEST_F(ParticleSystemTest, ABurstAtAPlaceLeavesFromThereBesideWhatIsFlying) {
+  for (const bool worldSpace : {true, false}) {
+    SCOPED_TRACE(worldSpace);
+    auto& system = NewObject().Add<ParticleSystem>();
+    system.Object().SetLocalPosition({1, 2, 0});
+    system.Object().SetLocalScale(2);
+    system.looping = system.playOnEnable = false;
+    system.worldSpace = worldSpace;
+    system.bursts = {{0, 3}, {0.5f, 2}};
+    system.shape = ParticleSystem::Shape::Circle;
+    system.radius = 0.1f;
+    system.speed = 0;
+    system.lifetime = 10;
+    const auto placeOf = [&](const ParticleSystem::Particle& particle) {
+      return worldSpace ? particle.position : system.Object().ToWorld(particle.position);
+    };
+    system.Play();
+    Wait(1);
+    ASSERT_EQ(system.Particles().size(), 5u);
+
+    const Vec3 place{-4, 7, 0};
+    system.BurstAt(place);
+    Frames();
+    ASSERT_EQ(system.Particles().size(), 10u) << "every burst, at once";
+    for (std::size_t i = 0; i < 10; ++i) {
+      const float off = glm::distance(placeOf(system.Particles()[i]), i < 5 ? Vec3(1, 2, 0) : place);
+      EXPECT_LT(off, 0.21f) << i;  // the radius, scaled
+    }
+  }
+}
+
 // The loss to drag is kept from one step to the next, and must follow a change of either.
 TEST_F(ParticleSystemTest, DragSlowsEachStepByWhatItIsThen) {
   auto& system = NewObject().Add<ParticleSystem>();
@@ -84,6 +116,10 @@ TEST_F(ParticleSystemTest, AnIdleSystemMovesOnWhicheverWayItIsStartedAgain) {
   const std::vector<std::pair<const char*, std::function<void(ParticleSystem&)>>> starts = {
       {"play", [](ParticleSystem& system) { system.Play(); }},
       {"emit", [](ParticleSystem& system) { system.Emit(3); }},
+      {"burst elsewhere",
+       [](ParticleSystem& system) {
+         system.BurstAt({4, 0, 0});
+       }},
       {"let a held simulation go",
        [this](ParticleSystem& system) {
          system.Simulate(0.05f);
