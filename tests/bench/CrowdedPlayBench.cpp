@@ -12,12 +12,14 @@
 
 namespace {
 
-/// `count` notes over the five lanes, all due within the spawn window at once and none yet near the catch.
+/// `count` notes over the five lanes, all in view by the time the frames are measured and none yet near the
+/// catch, so that every one is a made segment.
 std::string CrowdedLevel(int count) {
   std::string notes;
   for (int i = 0; i < count; ++i) {
     if (i > 0) notes += ',';
-    notes += fmt::format(R"({{"name":"dino","block":{},"timeAppear":{}}})", 15 + i % 5, 5 + 0.9 * i / count);
+    notes +=
+        fmt::format(R"({{"name":"dino","block":{},"timeAppear":{}}})", 15 + i % 5, 4.05 + 0.4 * i / count);
   }
   return R"({"gameData":{"BPM":120,"notes":[)" + notes + "]}}";
 }

@@ -6,6 +6,7 @@
 #include "gameplay/play/CharacterAutoMove.h"
 #include "gameplay/play/CharacterSkinController.h"
 #include "gameplay/play/NeckExpander.h"
+#include "gameplay/play/UnseenSegments.h"
 #include "support/game/LevelTest.h"
 #include "themes/tm_DBTheme.h"
 
@@ -78,9 +79,11 @@ TEST_F(CatchingTest, EverySegmentStandsWhereItsTimeSaysAtTheEndOfEveryFrame) {
 
 TEST_F(CatchingTest, ALongNoteIsMadeAsItComesNearAndEachSegmentStandsAsIfAllWereMadeAtOnce) {
   StartChart({{0.5, 2, 30}, {40}});
-  const auto check = [] {
+  int spared = 0;
+  const auto check = [&spared] {
     const auto& balls = Spawner().ballList;
-    ASSERT_FALSE(balls.empty());
+    const std::vector<float> all = Spawner().Heights();
+    ASSERT_FALSE(all.empty());
     const Ball* before = nullptr;
     for (const auto& each : balls) {
       const Ball& ball = *each;
@@ -89,9 +92,10 @@ TEST_F(CatchingTest, ALongNoteIsMadeAsItComesNearAndEachSegmentStandsAsIfAllWere
       if (before) ASSERT_EQ(ball.spawnOrder.segment, before->spawnOrder.segment + 1);
       before = &ball;
     }
-    // Nothing is missing up to well above the screen.
-    const Ball& top = *balls.back();
-    if (top.spawnOrder.segment < 299) ASSERT_GT(top.Object().Position().y + 0.5f, 3 * 5);
+    // Nothing is missing up to well above the screen, made or not.
+    const int spawned = Loop().CurrentRun().catches + spared + int(all.size());
+    if (spawned < 300) ASSERT_GT(all.back() + 0.5f, 3 * 5);
+    if (!balls.empty()) ASSERT_EQ(balls.back()->Object().Position().y, all[balls.size() - 1]);
   };
   for (int frame = 0; ThePlayer().playerTime < 10; ++frame) {
     playtest->Frame(frame % 50 == 49 ? 0.5 : 0.004 * (1 + frame % 7));
@@ -100,6 +104,7 @@ TEST_F(CatchingTest, ALongNoteIsMadeAsItComesNearAndEachSegmentStandsAsIfAllWere
   // A pause spares the four oldest, as it would have if they had all been made.
   Spawner().Pause();
   Spawner().Resume();
+  spared = 4;
   check();
   PlayTo(33);
   EXPECT_EQ(Loop().CurrentRun().catches, 296);
@@ -125,6 +130,43 @@ TEST_F(CatchingTest, LongNotesMadeLateTogetherStandInSpawnOrderAmongTheRest) {
   EXPECT_GT(checked, 10'000);
   PlayTo(19);
   EXPECT_EQ(Loop().CurrentRun().catches, 3 * 120);
+}
+
+// Segments above the view are kept as places and made as they come near it: the play is that of segments
+// made at their spawn, to the bit.
+TEST_F(CatchingTest, SegmentsAboveTheViewStandAndAreCaughtAsIfMadeAtTheirSpawn) {
+  std::vector<Note> chart;
+  for (int i = 0; i < 30; ++i) chart.push_back({1 + 0.17 * i, i == 10 ? 3 : 2});
+  chart.push_back({2.2, 2, 1.5});
+  chart.push_back({4.9, 2, 3});
+  chart.push_back({30});
+  std::size_t mostUnseen = 0;
+  const auto play = [&](const UnseenSegments* unseen) {
+    StartChart(chart);
+    std::vector<std::string> frames;
+    for (int frame = 0; frame < 2000 && ThePlayer().playerTime < 9; ++frame) {
+      playtest->Frame(frame % 50 == 49 ? 0.5 : 0.004 * (1 + frame % 7));
+      std::string line =
+          fmt::format("{} {} {}:", Loop().CurrentRun().catches, Animal().GetScore(), ThePlayer().GetLife());
+      for (const float height : Spawner().Heights()) line += fmt::format(" {:a}", height);
+      frames.push_back(line);
+      if (unseen) mostUnseen = std::max(mostUnseen, unseen->size());
+      // A pause and a resume, which spares the oldest few.
+      if (frame == 300) Spawner().Pause();
+      if (frame == 303) Spawner().Resume();
+    }
+    return frames;
+  };
+  LaunchGame();
+  UnseenSegments& unseen = *Spawner().Object().Get<UnseenSegments>();
+  const std::vector<std::string> late = play(&unseen);
+  EXPECT_GT(mostUnseen, 5u);
+  unseen.DestroyComponent();
+  Frames();
+  const std::vector<std::string> atOnce = play(nullptr);
+  ASSERT_EQ(late.size(), atOnce.size());
+  for (std::size_t i = 0; i < late.size(); ++i) ASSERT_EQ(late[i], atOnce[i]) << "frame " << i;
+  EXPECT_GT(Loop().CurrentRun().catches, 40);
 }
 
 TEST_F(CatchingTest, ManyCatchesInOneFrameSwallowOnce) {
@@ -248,7 +290,7 @@ TEST_F(CatchingTest, ANewPackDressesTheAnimalItsSegmentsAndTheSky) {
   tm_DBTheme::Instance()->SetTheme(CharacterName::Zebra);
   const ThemePack& zebra = tm_DBTheme::Instance()->GetCurrentTheme();
   StartChart({{0.5}, {30}});
-  Frames();
+  PlayTo(0);
   EXPECT_EQ(Animal().skinController->head->sprite, zebra.m_Head);
   EXPECT_EQ(Spawner().ballList.front()->spriteRenderer->sprite, zebra.m_Neck);
   EXPECT_EQ(ThePlayer().gameCamera->backgroundColor, zebra.m_MainBackground);

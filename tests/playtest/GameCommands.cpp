@@ -100,7 +100,7 @@ void ReplaceLevelFiles(const Arguments& arguments) {
 
 JsonValue SegmentHeights() {
   JsonValue::Array heights;
-  for (const auto& ball : Play().platform->ballList) heights.emplace_back(ball->Object().Position().y);
+  for (const float height : Play().platform->Heights()) heights.emplace_back(height);
   return heights;
 }
 

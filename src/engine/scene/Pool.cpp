@@ -32,6 +32,20 @@ void Pool::OnCreate() {
 }
 
 SceneObject& Pool::Take(Vec3 position) {
+  SceneObject& instance = Spare();
+  instance.SetPosition(position);
+  instance.SetActive(true);
+  return instance;
+}
+
+SceneObject& Pool::TakeAtLocal(Vec3 localPosition) {
+  SceneObject& instance = Spare();
+  instance.SetLocalPosition(localPosition);
+  instance.SetActive(true);
+  return instance;
+}
+
+SceneObject& Pool::Spare() {
   SceneObject* instance = nullptr;
   while (!instance && !spare_.empty()) {
     const std::size_t index = spare_.back();
@@ -44,8 +58,6 @@ SceneObject& Pool::Take(Vec3 position) {
     spare_.pop_back();
     isSpare_.back() = false;
   }
-  instance->SetPosition(position);
-  instance->SetActive(true);
   return *instance;
 }
 

@@ -16,6 +16,8 @@ class Pool : public Component {
 
   /// An instance, active at that world position. The pool grows when all are in use.
   SceneObject& Take(Vec3 position);
+  /// The same at that position in the pool object's space, which instances hang from.
+  SceneObject& TakeAtLocal(Vec3 localPosition);
 
   /// Empties the pool and fills it from another template. The pool keeps its name.
   void ChangeTemplate(const Template& recipe);
@@ -26,6 +28,7 @@ class Pool : public Component {
   friend class PoolSlot;
 
   SceneObject& Grow();
+  SceneObject& Spare();
   void HandBack(std::size_t index);
 
   Template recipe_;

@@ -137,6 +137,11 @@ class SceneObject final : public Tracked, public scene_memory::Shelved {
   const Mat4& WorldMatrix() const;
   Vec3 ToWorld(Vec3 localPoint) const { return WorldMatrix() * Vec4(localPoint, 1); }
   Vec3 ToLocal(Vec3 worldPoint) const;
+  /// Where a child at `local` stands under an object whose world matrix is `above`: to the bit, what the
+  /// child's own matrix says, so that a place kept apart from any object can stand in for one's.
+  static Vec4 PlacedUnder(const Mat4& above, Vec3 local) {
+    return above[0] * local.x + above[1] * local.y + above[2] * local.z + above[3] * 1.0f;
+  }
 
  private:
   friend class Scene;

@@ -9,9 +9,7 @@ void SceneObject::SetLocalPosition(Vec3 position) {
   // the same to the bit.
   if (!moved_) {
     if (Parent()) {
-      const Mat4& above = parent_->WorldMatrix();
-      worldMatrix_[3] =
-          above[0] * position.x + above[1] * position.y + above[2] * position.z + above[3] * 1.0f;
+      worldMatrix_[3] = PlacedUnder(parent_->WorldMatrix(), position);
     } else {
       worldMatrix_[3] = Vec4(position, 1);
     }

@@ -1,6 +1,8 @@
 #include "gameplay/play/PlatformController.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -11,6 +13,7 @@
 #include "gameplay/play/Character.h"
 #include "gameplay/play/GamePlayConstant.h"
 #include "gameplay/play/Player.h"
+#include "gameplay/play/UnseenSegments.h"
 #include "themes/tm_DBTheme.h"
 
 namespace {
@@ -42,10 +45,21 @@ bool PlatformController::CanSeeByCamera(const Camera& camera, const SceneObject&
 
 void PlatformController::InitPool() {
   if (!ballPool) ballPool = Pool::Find(ballTemplate.name);
+  if (!unseen_ && ballPool) {
+    unseen_ = Object().Get<UnseenSegments>();
+    if (unseen_) unseen_->above = ballPool->Object();
+  }
+}
+
+void PlatformController::OnStart() {
+  InitPool();
+  // The camera may move after the frame's steps: what it is to show is made before it draws.
+  if (gameCamera) gameCamera->onBeforeDraw.Connect(*this, [this] { MakeSeen(true); });
 }
 
 void PlatformController::OnFrame() {
   FallTails();
+  MakeSeen();
   if (!player->IsStarted()) return;
   GrowTails();
   PullDueRequests();
@@ -102,25 +116,112 @@ void PlatformController::CreateSingleBall(const CreateBallRequest& request) {
       tails_.push_back(source);
       return;
     }
-    MakeSegment(source, i, height);
+    PlaceSegment(source, i, height);
   }
 }
 
-Ball& PlatformController::MakeSegment(const Tail& source, int index, double height) {
-  const CreateBallRequest& request = source.request;
-  const Character& character = *request.character;
-  const ThemePack* pack = tm_DBTheme::Instance()->GetTheme(character.characterName);
-  const float x = GetCorrespondingPosX(request.line) + character.startPosition.x;
-  Ball& ball = *ballPool->Take({x, height, 0}).Get<Ball>();
-  ball.timeAppear = request.timeAppear;
-  ball.totalTimeAppear = source.totalTimeAppear;
-  ball.character = request.character;
+namespace {
+
+UnseenSegments::Note NoteOf(const PlatformController::CreateBallRequest& request, std::int64_t sequence,
+                            int index, double totalTimeAppear) {
+  return {request.character, request.timeAppear, totalTimeAppear, {sequence, index}};
+}
+
+Vec3 SpawnPlace(const PlatformController::CreateBallRequest& request, double height) {
+  return {PlatformController::GetCorrespondingPosX(request.line) + request.character->startPosition.x, height,
+          0};
+}
+
+/// Made as the spawner made it: either at its spawn place in the world, or where it stood unseen.
+Ball& Made(Pool& pool, SegmentList& list, const UnseenSegments::Note& note,
+           const UnseenSegments::Place& place, const Vec3* world) {
+  SceneObject& object = world ? pool.Take(*world) : pool.TakeAtLocal(place.local);
+  Ball& ball = *object.Get<Ball>();
+  const ThemePack* pack = tm_DBTheme::Instance()->GetTheme(note.character->characterName);
+  ball.timeAppear = note.timeAppear;
+  ball.totalTimeAppear = note.totalTimeAppear;
+  ball.character = note.character;
   if (pack) ball.spriteRenderer->sprite = pack->m_Neck;
-  ball.speedMultiplier = source.speedMultiplier;
-  ball.SetStarted(source.isStarted);
-  ball.spawnOrder = {source.sequence, index};
-  ballList.Insert(ball);
+  ball.speedMultiplier = place.speedMultiplier;
+  ball.SetStarted(place.isStarted);
+  ball.spawnOrder = note.order;
+  list.Insert(ball);
   return ball;
+}
+
+}  // namespace
+
+Ball& PlatformController::MakeSegment(const Tail& source, int index, double height) {
+  const Vec3 world = SpawnPlace(source.request, height);
+  return Made(*ballPool, ballList, NoteOf(source.request, source.sequence, index, source.totalTimeAppear),
+              {.speedMultiplier = source.speedMultiplier, .isStarted = source.isStarted}, &world);
+}
+
+void PlatformController::PlaceSegment(const Tail& source, int index, double height) {
+  if (unseen_) {
+    // Where the made segment would stand, worked out as its own placement would.
+    const SceneObject& above = *unseen_->above;
+    const UnseenSegments::Place place{.local = above.ToLocal(SpawnPlace(source.request, height)),
+                                      .speedMultiplier = source.speedMultiplier,
+                                      .isStarted = source.isStarted};
+    if (unseen_->WorldOf(place).y > MakingLimit()) {
+      unseen_->Add(NoteOf(source.request, source.sequence, index, source.totalTimeAppear), place);
+      return;
+    }
+  }
+  MakeSegment(source, index, height);
+}
+
+float PlatformController::MakingLimit(bool afresh) const {
+  // Worked out once in a frame's steps: the camera moves a little between them if at all, which the room
+  // allows for, and it is worked out again before the camera draws.
+  if (!afresh && limit_.frame == Time::Frame()) return limit_.height;
+  limit_ = {Time::Frame(), ViewLimit()};
+  return limit_.height;
+}
+
+float PlatformController::ViewLimit() const {
+  // More than half a segment with its rim and shadow.
+  constexpr float kRoom = 1;
+  const Camera* camera = gameCamera.Get();
+  if (!camera || !camera->IsEnabled() || !camera->Object().IsActive() || !camera->orthographic)
+    return std::numeric_limits<float>::infinity();
+  float top = -std::numeric_limits<float>::infinity();
+  for (const float across : {0.0f, 1.0f}) {
+    for (const float up : {0.0f, 1.0f}) {
+      for (const float depth : {camera->nearClip, camera->farClip})
+        top = std::max(top, camera->ViewportToWorld({across, up, depth}).y);
+    }
+  }
+  return std::isfinite(top) ? top + kRoom : std::numeric_limits<float>::infinity();
+}
+
+void PlatformController::MakeSeen(bool afresh) {
+  if (!unseen_ || unseen_->empty()) return;
+  const float limit = MakingLimit(afresh);
+  if (unseen_->Lowest() > limit) return;
+  const auto due = [&](const UnseenSegments::Note&, const UnseenSegments::Place& place) {
+    return !(unseen_->WorldOf(place).y > limit);
+  };
+  for (const auto& [note, place] : unseen_->TakeIf(due)) Made(*ballPool, ballList, note, place, nullptr);
+}
+
+void PlatformController::MakeUnseen(const Character* character) {
+  if (!unseen_ || unseen_->empty()) return;
+  const auto matches = [character](const UnseenSegments::Note& note, const UnseenSegments::Place&) {
+    return !character || note.character == character;
+  };
+  for (const auto& [note, place] : unseen_->TakeIf(matches)) Made(*ballPool, ballList, note, place, nullptr);
+}
+
+std::vector<float> PlatformController::Heights() const {
+  std::vector<std::pair<Ball::SpawnOrder, float>> all;
+  if (unseen_) all = unseen_->Heights();
+  for (const auto& ball : ballList) all.emplace_back(ball->spawnOrder, ball->Object().Position().y);
+  std::ranges::stable_sort(all, {}, [](const auto& each) { return each.first; });
+  std::vector<float> heights;
+  for (const auto& each : all) heights.push_back(each.second);
+  return heights;
 }
 
 double PlatformController::HeightOf(const Tail& tail, int index) const {
@@ -142,7 +243,7 @@ void PlatformController::GrowTails() {
   const double reach = kMakeAhead * GamePlayConstant::Instance()->NOTE_DROP_SPEED;
   for (Tail& tail : tails_) {
     while (tail.next < tail.count && HeightOf(tail, tail.next) < reach) {
-      MakeSegment(tail, tail.next, HeightOf(tail, tail.next));
+      PlaceSegment(tail, tail.next, HeightOf(tail, tail.next));
       ++tail.next;
     }
   }
@@ -166,6 +267,10 @@ Ball* PlatformController::NextBallOf(const Character& character) {
   const auto next =
       std::ranges::find_if(ballList, [&](const auto& ball) { return ball->character == &character; });
   Ball* found = next == ballList.end() ? nullptr : next->Get();
+  if (unseen_) {
+    if (const auto first = unseen_->TakeFirst(&character, found ? &found->spawnOrder : nullptr))
+      found = &Made(*ballPool, ballList, first->note, first->place, nullptr);
+  }
   Tail* tail = TailBefore(found ? &found->spawnOrder : nullptr, &character);
   if (!tail) return found;
   // A segment that was to be made with its note comes first: it is made now.
@@ -182,11 +287,13 @@ void PlatformController::RemoveCaught(Ball& ball) {
 }
 
 void PlatformController::SetAllStarted(bool started) {
+  MakeUnseen();
   for (const auto& ball : ballList) ball->SetStarted(started);
   for (Tail& tail : tails_) tail.isStarted = started;
 }
 
 void PlatformController::Resume() {
+  MakeUnseen();
   // The oldest few go, counting the segments of a tail that would have come before the next one made.
   auto taken = ballList.begin();
   for (int left = kSparedOnResume; left > 0; --left) {
@@ -206,6 +313,11 @@ void PlatformController::Resume() {
   SetAllStarted(true);
 }
 
+void PlatformController::PauseWhenDie() {
+  MakeUnseen();
+  ballList.clear();
+}
+
 void PlatformController::RemoveBall(Ball& ball) {
   ball.Release();
   RemoveCaught(ball);
@@ -214,6 +326,7 @@ void PlatformController::RemoveBall(Ball& ball) {
 void PlatformController::RemoveSomeNeckByTime(float span) {
   // The limit is inclusive, whatever the rounding of the total time.
   constexpr double kRounding = 1e-6;
+  MakeUnseen();
   const Ball* front = ballList.empty() ? nullptr : ballList.front().Get();
   const Tail* tail = TailBefore(front ? &front->spawnOrder : nullptr, nullptr);
   const double oldest = tail ? tail->totalTimeAppear : front ? front->totalTimeAppear : TotalTimeOf(0);
@@ -258,6 +371,7 @@ void PlatformController::DropTails(const std::function<bool(const Tail&)>& match
 
 std::vector<Ref<Ball>> PlatformController::TakeAllOf(const Character& character) {
   std::erase_if(createBallRequests, [&](const auto& request) { return request.character == &character; });
+  MakeUnseen(&character);
   DropTails([&](const Tail& tail) { return tail.request.character == &character; });
   return TakeBalls([&](const Ball& ball) { return ball.character == &character; });
 }

@@ -18,6 +18,7 @@ class Camera;
 class Character;
 class Player;
 class Pool;
+class UnseenSegments;
 
 struct CharacterSkin {
   int id = 0;
@@ -78,7 +79,7 @@ class PlatformController : public Component {
   /// Restarts every segment in play, not only the oldest: the others were stopped with it, and short of a
   /// pause nothing would start them again, so they would hang in the air.
   void ResumeWhenDie() { SetAllStarted(true); }
-  void PauseWhenDie() { ballList.clear(); }
+  void PauseWhenDie();
 
   void RemoveBall(Ball& ball);
   /// Clears the notes up to `span` seconds of play after the oldest one in play.
@@ -86,7 +87,10 @@ class PlatformController : public Component {
   void OnPlayerDead(Character& character, Ball& hitBall);
   void ClearGamePlay(Character& character);
 
-  void OnStart() override { InitPool(); }
+  /// The heights of all segments in play, in the order of their spawning, those above the view included.
+  std::vector<float> Heights() const;
+
+  void OnStart() override;
   void OnFrame() override;
   int FrameOrder() const override { return frame_order::kSpawn; }
 
@@ -110,6 +114,16 @@ class PlatformController : public Component {
   void InitPool();
   /// Makes segment `index` of the request spawned at `clock`, in its place in the list.
   Ball& MakeSegment(const Tail& source, int index, double height);
+  /// The same, or keeps it unseen while it stands above the view.
+  void PlaceSegment(const Tail& source, int index, double height);
+  /// Above this height a segment is out of sight and out of reach: the top of the view, and room for the
+  /// segment's own size.
+  float MakingLimit(bool afresh = false) const;
+  float ViewLimit() const;
+  /// Makes the unseen segments that came within the limit.
+  void MakeSeen(bool afresh = false);
+  /// Makes every unseen segment, or every one of that character, before anything else handles them.
+  void MakeUnseen(const Character* character = nullptr);
   double HeightOf(const Tail& tail, int index) const;
   void FallTails();
   void GrowTails();
@@ -124,6 +138,12 @@ class PlatformController : public Component {
   std::vector<Ref<Ball>> TakeAllOf(const Character& character);
 
   Ref<Pool> ballPool;
+  /// Without it, every segment is made as soon as it is spawned.
+  Ref<UnseenSegments> unseen_;
+  mutable struct {
+    std::int64_t frame = -1;
+    float height = 0;
+  } limit_;
   std::int64_t frameSinceLevelLoaded = 0;
   /// Those that the end of a run left standing for a moment.
   std::vector<Ref<Ball>> lingering_;

@@ -15,6 +15,7 @@
 #include "gameplay/play/Gameplay.h"
 #include "gameplay/play/PlatformController.h"
 #include "gameplay/play/Player.h"
+#include "gameplay/play/UnseenSegments.h"
 #include "profile/economy/UIShopAP.h"
 #include "scenes/playfield/CatchFeedback.h"
 #include "scenes/playfield/FieldFraming.h"
@@ -77,6 +78,7 @@ PlatformController& BuildSpawner(SceneObject& root, Player& player, ParticleSyst
   platform.player = player;
   platform.gameCamera = player.gameCamera;
   root.Add<Pool>(platform.ballTemplate, kPoolSize);
+  root.Add<UnseenSegments>();
   return platform;
 }
 
