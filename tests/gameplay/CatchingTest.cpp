@@ -157,16 +157,30 @@ TEST_F(CatchingTest, SegmentsAboveTheViewStandAndAreCaughtAsIfMadeAtTheirSpawn) 
     }
     return frames;
   };
+  // The segments' parent where the world is, and elsewhere, which takes the longer way to the bit.
+  const std::vector<Vec3> placements{Vec3(0), {0.013f, 0.37f, 0}};
   LaunchGame();
-  UnseenSegments& unseen = *Spawner().Object().Get<UnseenSegments>();
-  const std::vector<std::string> late = play(&unseen);
-  EXPECT_GT(mostUnseen, 5u);
+  SceneObject& parent = Spawner().Object();
+  UnseenSegments& unseen = *parent.Get<UnseenSegments>();
+  std::vector<std::vector<std::string>> late, atOnce;
+  for (const Vec3 placement : placements) {
+    parent.SetLocalPosition(placement);
+    late.push_back(play(&unseen));
+    EXPECT_GT(mostUnseen, 5u);
+    mostUnseen = 0;
+  }
   unseen.DestroyComponent();
   Frames();
-  const std::vector<std::string> atOnce = play(nullptr);
-  ASSERT_EQ(late.size(), atOnce.size());
-  for (std::size_t i = 0; i < late.size(); ++i) ASSERT_EQ(late[i], atOnce[i]) << "frame " << i;
-  EXPECT_GT(Loop().CurrentRun().catches, 40);
+  for (const Vec3 placement : placements) {
+    parent.SetLocalPosition(placement);
+    atOnce.push_back(play(nullptr));
+    EXPECT_GT(Loop().CurrentRun().catches, 40);
+  }
+  for (std::size_t run = 0; run < placements.size(); ++run) {
+    ASSERT_EQ(late[run].size(), atOnce[run].size());
+    for (std::size_t i = 0; i < late[run].size(); ++i)
+      ASSERT_EQ(late[run][i], atOnce[run][i]) << run << " " << i;
+  }
 }
 
 TEST_F(CatchingTest, ManyCatchesInOneFrameSwallowOnce) {

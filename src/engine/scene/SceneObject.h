@@ -137,6 +137,9 @@ class SceneObject final : public Tracked, public scene_memory::Shelved {
   const Mat4& WorldMatrix() const;
   Vec3 ToWorld(Vec3 localPoint) const { return WorldMatrix() * Vec4(localPoint, 1); }
   Vec3 ToLocal(Vec3 worldPoint) const;
+  /// The inverse of the world axes that ToLocal turns a point by, or none when they are scaled to nothing:
+  /// for a walk over many points, which then comes out as ToLocal would.
+  const glm::mat3* InverseAxes() const;
   /// Where a child at `local` stands under an object whose world matrix is `above`: to the bit, what the
   /// child's own matrix says, so that a place kept apart from any object can stand in for one's.
   static Vec4 PlacedUnder(const Mat4& above, Vec3 local) {

@@ -54,6 +54,11 @@ void SceneObject::SetRotation(Quat rotation) {
 }
 
 Vec3 SceneObject::ToLocal(Vec3 worldPoint) const {
+  const glm::mat3* inverse = InverseAxes();
+  return inverse ? *inverse * (worldPoint - Vec3(worldMatrix_[3])) : Vec3(0);
+}
+
+const glm::mat3* SceneObject::InverseAxes() const {
   const Mat4& world = WorldMatrix();
   if (!inverseKnown_) {
     const glm::mat3 axes(world);
@@ -61,7 +66,7 @@ Vec3 SceneObject::ToLocal(Vec3 worldPoint) const {
     if (!flat_) inverseAxes_ = glm::inverse(axes);
     inverseKnown_ = true;
   }
-  return flat_ ? Vec3(0) : inverseAxes_ * (worldPoint - Vec3(world[3]));
+  return flat_ ? nullptr : &inverseAxes_;
 }
 
 const Mat4& SceneObject::WorldMatrix() const {

@@ -200,10 +200,7 @@ void PlatformController::MakeSeen(bool afresh) {
   if (!unseen_ || unseen_->empty()) return;
   const float limit = MakingLimit(afresh);
   if (unseen_->Lowest() > limit) return;
-  const auto due = [&](const UnseenSegments::Note&, const UnseenSegments::Place& place) {
-    return !(unseen_->WorldOf(place).y > limit);
-  };
-  for (const auto& [note, place] : unseen_->TakeIf(due)) Made(*ballPool, ballList, note, place, nullptr);
+  for (const auto& [note, place] : unseen_->TakeBelow(limit)) Made(*ballPool, ballList, note, place, nullptr);
 }
 
 void PlatformController::MakeUnseen(const Character* character) {

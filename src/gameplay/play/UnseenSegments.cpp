@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
@@ -15,13 +16,22 @@ float Lower(float lowest, float height) {
   return std::isnan(height) ? -std::numeric_limits<float>::infinity() : std::min(lowest, height);
 }
 
+/// Each coordinate a number, and none a zero of negative sign.
+bool Plain(Vec3 point) {
+  for (int axis = 0; axis < 3; ++axis) {
+    if (!std::isfinite(point[axis]) || (point[axis] == 0 && std::signbit(point[axis]))) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void UnseenSegments::Add(const Note& note, const Place& place) {
   if (first_ && note.order < notes_[*first_].order) first_ = notes_.size();
   notes_.push_back(note);
   places_.push_back(place);
-  lowest_ = Lower(lowest_, WorldOf(place).y);
+  places_.back().height = WorldOf(place).y;
+  lowest_ = Lower(lowest_, places_.back().height);
 }
 
 Vec3 UnseenSegments::WorldOf(const Place& place) const {
@@ -35,36 +45,61 @@ void UnseenSegments::OnFrame() {
   if (places_.empty()) return;
   const SceneObject& parent = *above;
   const Mat4& matrix = parent.WorldMatrix();
+  const Vec3 origin(matrix[3]);
+  const glm::mat3* inverse = parent.InverseAxes();
   const float speed = GamePlayConstant::Instance()->NOTE_DROP_SPEED;
   const float seconds = Time::Delta();
+  // Under a parent that stands as the world does, the way there and back changes no coordinate that is a
+  // number other than a zero of negative sign, so the fall is the height's alone.
+  const bool plain = matrix == Mat4(1) && inverse && *inverse == glm::mat3(1);
   for (Place& place : places_) {
-    Vec3 world = SceneObject::PlacedUnder(matrix, place.local);
     if (place.isStarted) {
       const float way = speed * seconds * place.speedMultiplier;
-      place.local = parent.ToLocal(world - Vec3(0, way, 0));
-      world = SceneObject::PlacedUnder(matrix, place.local);
+      if (const Vec3 lower(place.local.x, place.local.y - way, place.local.z);
+          plain && Plain(place.local) && Plain(lower)) {
+        place.local = lower;
+      } else {
+        // As the made segment's move and its parent's ToLocal work it out.
+        const Vec3 world = SceneObject::PlacedUnder(matrix, place.local);
+        const Vec3 fallen = world - Vec3(0, way, 0);
+        place.local = inverse ? *inverse * (fallen - origin) : Vec3(0);
+      }
     }
-    lowest_ = Lower(lowest_, world.y);
+    place.height =
+        plain && Plain(place.local) ? place.local.y : SceneObject::PlacedUnder(matrix, place.local).y;
+    lowest_ = Lower(lowest_, place.height);
   }
+}
+
+// The last one fills each gap: the rows keep no order, so a taking costs what it takes besides the look.
+template <class Matches>
+std::vector<UnseenSegments::Segment> UnseenSegments::Take(const Matches& matches) {
+  std::vector<Segment> taken;
+  for (std::size_t i = 0; i < places_.size();) {
+    if (!matches(notes_[i], places_[i])) {
+      ++i;
+      continue;
+    }
+    taken.push_back({notes_[i], places_[i]});
+    if (first_ == i) first_.reset();
+    const std::size_t last = places_.size() - 1;
+    if (first_ == last) first_ = i;
+    notes_[i] = notes_[last];
+    places_[i] = places_[last];
+    notes_.pop_back();
+    places_.pop_back();
+  }
+  std::ranges::sort(taken, {}, [](const Segment& segment) { return segment.note.order; });
+  return taken;
 }
 
 std::vector<UnseenSegments::Segment> UnseenSegments::TakeIf(
     const std::function<bool(const Note&, const Place&)>& matches) {
-  std::vector<Segment> taken;
-  std::size_t kept = 0;
-  for (std::size_t i = 0; i < places_.size(); ++i) {
-    if (matches(notes_[i], places_[i])) {
-      taken.push_back({notes_[i], places_[i]});
-    } else {
-      notes_[kept] = notes_[i];
-      places_[kept++] = places_[i];
-    }
-  }
-  notes_.resize(kept);
-  places_.resize(kept);
-  if (!taken.empty()) first_.reset();
-  std::ranges::sort(taken, {}, [](const Segment& segment) { return segment.note.order; });
-  return taken;
+  return Take(matches);
+}
+
+std::vector<UnseenSegments::Segment> UnseenSegments::TakeBelow(float limit) {
+  return Take([limit](const Note&, const Place& place) { return !(place.height > limit); });
 }
 
 std::optional<UnseenSegments::Segment> UnseenSegments::TakeFirst(const Character* character,

@@ -26,6 +26,8 @@ class UnseenSegments : public Component {
   /// Its place in the space of the made segments' parent, and how it falls; read every frame, so kept apart.
   struct Place {
     Vec3 local{0};
+    /// In the world, as a made segment's Position() would say: kept by each step, and by Add.
+    float height = 0;
     float speedMultiplier = 1;
     bool isStarted = false;
   };
@@ -47,6 +49,8 @@ class UnseenSegments : public Component {
   float Lowest() const { return lowest_; }
   /// Takes out the segments that match, in their spawn order.
   std::vector<Segment> TakeIf(const std::function<bool(const Note&, const Place&)>& matches);
+  /// Those that stand no higher than `limit`, or whose height is not a number.
+  std::vector<Segment> TakeBelow(float limit);
   /// The first in spawn order of that character, or of any without one, that comes before `before`.
   std::optional<Segment> TakeFirst(const Character* character, const Ball::SpawnOrder* before);
   /// Each one's spawn order and height.
@@ -58,6 +62,8 @@ class UnseenSegments : public Component {
  private:
   /// The first in spawn order of that character's, or of all.
   std::optional<std::size_t> FirstOf(const Character* character) const;
+  template <class Matches>
+  std::vector<Segment> Take(const Matches& matches);
 
   std::vector<Place> places_;
   std::vector<Note> notes_;
