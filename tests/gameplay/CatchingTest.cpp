@@ -1,3 +1,4 @@
+#include "engine/core/Time.h"
 #include "engine/device/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
@@ -5,6 +6,7 @@
 #include "gameplay/play/Ball.h"
 #include "gameplay/play/CharacterAutoMove.h"
 #include "gameplay/play/CharacterSkinController.h"
+#include "gameplay/play/GamePlayConstant.h"
 #include "gameplay/play/NeckExpander.h"
 #include "gameplay/play/UnseenSegments.h"
 #include "support/game/LevelTest.h"
@@ -181,6 +183,27 @@ TEST_F(CatchingTest, SegmentsAboveTheViewStandAndAreCaughtAsIfMadeAtTheirSpawn) 
     for (std::size_t i = 0; i < late[run].size(); ++i)
       ASSERT_EQ(late[run][i], atOnce[run][i]) << run << " " << i;
   }
+}
+
+// Under a parent that stands as the world does, a segment's fall skips the way through the world and back: it
+// must land where that way would, to the bit.
+TEST_F(CatchingTest, AFallUnderAPlainParentLandsWhereTheWayThroughTheWorldWould) {
+  StartChart({{1.5, 2, 1}, {30}});
+  PlayTo(0);
+  ASSERT_TRUE(Spawner().Object().StandsAsTheWorld());
+  const Ball& ball = *Spawner().ballList.front();
+  SceneObject& twin = Spawner().Object().AddChild("Twin");
+  twin.SetLocalPosition(ball.Object().LocalPosition());
+  const auto bits = [](Vec3 point) { return fmt::format("{:a} {:a} {:a}", point.x, point.y, point.z); };
+  int frames = 0;
+  for (int frame = 0; ball.IsStarted(); ++frame, ++frames) {
+    playtest->Frame(frame % 50 == 49 ? 0.3 : 0.004 * (1 + frame % 7));
+    if (!ball.IsStarted()) break;
+    const float way = GamePlayConstant::Instance()->NOTE_DROP_SPEED * Time::Delta() * ball.speedMultiplier;
+    twin.SetPosition(twin.Position() - Vec3(0, way, 0));
+    ASSERT_EQ(bits(ball.Object().Position()), bits(twin.Position())) << frame;
+  }
+  EXPECT_GT(frames, 50);
 }
 
 TEST_F(CatchingTest, ManyCatchesInOneFrameSwallowOnce) {

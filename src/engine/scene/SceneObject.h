@@ -1,6 +1,7 @@
 // A named place in the scene. It owns its components and its children.
 #pragma once
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,6 +20,8 @@ class SceneObject final : public Tracked, public scene_memory::Shelved {
   mutable bool moved_ = true;
   /// Every object below this one is marked moved too, so that marking it again need not visit them.
   mutable bool belowMoved_ = false;
+  /// Whether the world matrix is the identity, while it is known.
+  mutable bool asWorldKnown_ = false, asWorld_ = false;
   /// The trigger world's slot of the object's trigger while it has exactly one, which follows its moves;
   /// else one of the two values above, which are no slots.
   std::uint32_t triggerSlot_ = kNoTriggerSlot;
@@ -140,6 +143,16 @@ class SceneObject final : public Tracked, public scene_memory::Shelved {
   /// The inverse of the world axes that ToLocal turns a point by, or none when they are scaled to nothing:
   /// for a walk over many points, which then comes out as ToLocal would.
   const glm::mat3* InverseAxes() const;
+  /// Its world matrix is the identity: the way from a child's space to the world and back leaves a plain
+  /// point as it is, so that the child's moves can skip it.
+  bool StandsAsTheWorld() const;
+  /// Each coordinate a number, and none a zero of negative sign.
+  static bool IsPlainPoint(Vec3 point) {
+    for (int axis = 0; axis < 3; ++axis) {
+      if (!std::isfinite(point[axis]) || (point[axis] == 0 && std::signbit(point[axis]))) return false;
+    }
+    return true;
+  }
   /// Where a child at `local` stands under an object whose world matrix is `above`: to the bit, what the
   /// child's own matrix says, so that a place kept apart from any object can stand in for one's.
   static Vec4 PlacedUnder(const Mat4& above, Vec3 local) {

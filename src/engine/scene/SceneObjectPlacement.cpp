@@ -13,6 +13,7 @@ void SceneObject::SetLocalPosition(Vec3 position) {
     } else {
       worldMatrix_[3] = Vec4(position, 1);
     }
+    asWorldKnown_ = false;
     if (triggerSlot_ < kManyTriggerSlots) TriggerWorld::Current().Follow(triggerSlot_, *this);
     if (!std::exchange(belowMoved_, true)) {
       for (const auto& child : children_) child->MarkMoved();
@@ -58,6 +59,15 @@ Vec3 SceneObject::ToLocal(Vec3 worldPoint) const {
   return inverse ? *inverse * (worldPoint - Vec3(worldMatrix_[3])) : Vec3(0);
 }
 
+bool SceneObject::StandsAsTheWorld() const {
+  const Mat4& world = WorldMatrix();
+  if (!asWorldKnown_) {
+    asWorld_ = world == Mat4(1);
+    asWorldKnown_ = true;
+  }
+  return asWorld_;
+}
+
 const glm::mat3* SceneObject::InverseAxes() const {
   const Mat4& world = WorldMatrix();
   if (!inverseKnown_) {
@@ -76,7 +86,7 @@ const Mat4& SceneObject::WorldMatrix() const {
   local[3] = Vec4(localPosition_, 1);
   worldMatrix_ = Parent() ? parent_->WorldMatrix() * local : local;
   moved_ = false;
-  inverseKnown_ = false;
+  inverseKnown_ = asWorldKnown_ = false;
   // An ancestor unsure of what is below it has no sure one above it: those were all worked out just now.
   for (const SceneObject* above = parent_; above && above->belowMoved_; above = above->parent_)
     above->belowMoved_ = false;

@@ -28,7 +28,15 @@ void Ball::OnFrame() {
   // Not yet in the frame step when it was stopped.
   if (!isStarted) return RestFrameSteps(true);
   const float way = GamePlayConstant::Instance()->NOTE_DROP_SPEED * Time::Delta() * speedMultiplier;
-  Object().SetPosition(Object().Position() - Vec3(0, way, 0));
+  SceneObject& object = Object();
+  // Under a parent that stands as the world does, the move is the height's alone, to the bit.
+  if (const SceneObject* parent = object.Parent(); parent && parent->StandsAsTheWorld()) {
+    const Vec3 local = object.LocalPosition();
+    const Vec3 lower(local.x, local.y - way, local.z);
+    if (SceneObject::IsPlainPoint(local) && SceneObject::IsPlainPoint(lower))
+      return object.SetLocalPosition(lower);
+  }
+  object.SetPosition(object.Position() - Vec3(0, way, 0));
 }
 
 void Ball::OnHit() {

@@ -16,14 +16,6 @@ float Lower(float lowest, float height) {
   return std::isnan(height) ? -std::numeric_limits<float>::infinity() : std::min(lowest, height);
 }
 
-/// Each coordinate a number, and none a zero of negative sign.
-bool Plain(Vec3 point) {
-  for (int axis = 0; axis < 3; ++axis) {
-    if (!std::isfinite(point[axis]) || (point[axis] == 0 && std::signbit(point[axis]))) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 void UnseenSegments::Add(const Note& note, const Place& place) {
@@ -51,12 +43,12 @@ void UnseenSegments::OnFrame() {
   const float seconds = Time::Delta();
   // Under a parent that stands as the world does, the way there and back changes no coordinate that is a
   // number other than a zero of negative sign, so the fall is the height's alone.
-  const bool plain = matrix == Mat4(1) && inverse && *inverse == glm::mat3(1);
+  const bool plain = parent.StandsAsTheWorld();
   for (Place& place : places_) {
     if (place.isStarted) {
       const float way = speed * seconds * place.speedMultiplier;
       if (const Vec3 lower(place.local.x, place.local.y - way, place.local.z);
-          plain && Plain(place.local) && Plain(lower)) {
+          plain && SceneObject::IsPlainPoint(place.local) && SceneObject::IsPlainPoint(lower)) {
         place.local = lower;
       } else {
         // As the made segment's move and its parent's ToLocal work it out.
@@ -65,8 +57,9 @@ void UnseenSegments::OnFrame() {
         place.local = inverse ? *inverse * (fallen - origin) : Vec3(0);
       }
     }
-    place.height =
-        plain && Plain(place.local) ? place.local.y : SceneObject::PlacedUnder(matrix, place.local).y;
+    place.height = plain && SceneObject::IsPlainPoint(place.local)
+                       ? place.local.y
+                       : SceneObject::PlacedUnder(matrix, place.local).y;
     lowest_ = Lower(lowest_, place.height);
   }
 }
