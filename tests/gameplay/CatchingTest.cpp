@@ -138,11 +138,18 @@ TEST_F(CatchingTest, LongNotesMadeLateTogetherStandInSpawnOrderAmongTheRest) {
 // made at their spawn, to the bit.
 TEST_F(CatchingTest, SegmentsAboveTheViewStandAndAreCaughtAsIfMadeAtTheirSpawn) {
   std::vector<Note> chart;
-  for (int i = 0; i < 30; ++i) chart.push_back({1 + 0.17 * i, i == 10 ? 3 : 2});
+  for (int i = 0; i < 30; ++i) {
+    chart.push_back({1 + 0.17 * i, i == 10 ? 3 : 2});
+    // Some of one moment, which fall alike; one of them, beside, is missed.
+    if (i % 4 == 0) chart.push_back({1 + 0.17 * i, i == 20 ? 4 : 2});
+  }
+  chart.push_back({2.2, 2, 1.5});
   chart.push_back({2.2, 2, 1.5});
   chart.push_back({4.9, 2, 3});
   chart.push_back({30});
   std::size_t mostUnseen = 0;
+  SceneObject* parent = nullptr;
+  Vec3 placed(0);
   const auto play = [&](const UnseenSegments* unseen) {
     StartChart(chart);
     std::vector<std::string> frames;
@@ -156,17 +163,22 @@ TEST_F(CatchingTest, SegmentsAboveTheViewStandAndAreCaughtAsIfMadeAtTheirSpawn) 
       // A pause and a resume, which spares the oldest few.
       if (frame == 300) Spawner().Pause();
       if (frame == 303) Spawner().Resume();
+      // The parent away and turned for a while, and back.
+      if (frame == 150 || frame == 250) {
+        parent->SetLocalPosition(frame == 150 ? placed + Vec3(0.013f, 0.37f, 0) : placed);
+        parent->SetLocalAngles({0, 0, frame == 150 ? 0.3f : 0});
+      }
     }
     return frames;
   };
   // The segments' parent where the world is, and elsewhere, which takes the longer way to the bit.
   const std::vector<Vec3> placements{Vec3(0), {0.013f, 0.37f, 0}};
   LaunchGame();
-  SceneObject& parent = Spawner().Object();
-  UnseenSegments& unseen = *parent.Get<UnseenSegments>();
+  parent = &Spawner().Object();
+  UnseenSegments& unseen = *parent->Get<UnseenSegments>();
   std::vector<std::vector<std::string>> late, atOnce;
   for (const Vec3 placement : placements) {
-    parent.SetLocalPosition(placement);
+    parent->SetLocalPosition(placed = placement);
     late.push_back(play(&unseen));
     EXPECT_GT(mostUnseen, 5u);
     mostUnseen = 0;
@@ -174,7 +186,7 @@ TEST_F(CatchingTest, SegmentsAboveTheViewStandAndAreCaughtAsIfMadeAtTheirSpawn) 
   unseen.DestroyComponent();
   Frames();
   for (const Vec3 placement : placements) {
-    parent.SetLocalPosition(placement);
+    parent->SetLocalPosition(placed = placement);
     atOnce.push_back(play(nullptr));
     EXPECT_GT(Loop().CurrentRun().catches, 40);
   }

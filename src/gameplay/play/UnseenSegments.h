@@ -3,9 +3,11 @@
 // frame for the segments that can be seen rather than for all that are on their way.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -23,7 +25,7 @@ class UnseenSegments : public Component {
     double totalTimeAppear = 0;
     Ball::SpawnOrder order;
   };
-  /// Its place in the space of the made segments' parent, and how it falls; read every frame, so kept apart.
+  /// Its place in the space of the made segments' parent, and how it falls.
   struct Place {
     Vec3 local{0};
     /// In the world, as a made segment's Position() would say: kept by each step, and by Add.
@@ -40,8 +42,8 @@ class UnseenSegments : public Component {
   Ref<SceneObject> above;
 
   void Add(const Note& note, const Place& place);
-  std::size_t size() const { return places_.size(); }
-  bool empty() const { return places_.empty(); }
+  std::size_t size() const { return count_; }
+  bool empty() const { return count_ == 0; }
   /// Where it stands in the world, as a made segment's Position() would say.
   Vec3 WorldOf(const Place& place) const;
   /// No segment stands lower, as of the last step or addition; one whose height is not a number makes it the
@@ -60,14 +62,55 @@ class UnseenSegments : public Component {
   int FrameOrder() const override { return frame_order::kFall; }
 
  private:
+  struct Member {
+    Note note;
+    float x = 0, z = 0;
+  };
+  /// Segments that stand and fall alike: all but their across and depth, which a fall under a parent that
+  /// stands as the world does leaves as they are. A crowded level's notes of one moment fall as one.
+  struct Fall {
+    float y = 0, height = 0, speedMultiplier = 1;
+    bool isStarted = false;
+    std::vector<Member> members;
+  };
+  /// What a fall that others may join holds: the same bits fall the same way.
+  struct Key {
+    std::uint32_t y, speedMultiplier;
+    bool isStarted;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& key) const {
+      return std::hash<std::uint64_t>()((std::uint64_t(key.y) << 32 | key.speedMultiplier) ^ key.isStarted);
+    }
+  };
+  /// The first in spawn order, and of whom it is.
+  struct First {
+    Ball::SpawnOrder order;
+    Ref<Character> character;
+  };
+  struct Found {
+    First first;
+    std::size_t fall = 0, member = 0;
+  };
+
+  static Place PlaceOf(const Fall& fall, const Member& member);
+  /// Each member its own fall, to go the way through the world with its own across and depth.
+  void Split(std::size_t fall);
+  /// The same steps as a made segment's fall, for a fall of one.
+  void StepAlone(Fall& fall, const Mat4& matrix, const glm::mat3* inverse, float way, bool plain) const;
+  /// Takes the member out, filling its gap with the last; a fall left empty goes the same way.
+  Segment TakeOut(std::size_t fall, std::size_t member);
   /// The first in spawn order of that character's, or of all.
-  std::optional<std::size_t> FirstOf(const Character* character) const;
+  std::optional<Found> FirstOf(const Character* character) const;
   template <class Matches>
   std::vector<Segment> Take(const Matches& matches);
 
-  std::vector<Place> places_;
-  std::vector<Note> notes_;
-  /// Where the first of all stands, while it is known.
-  std::optional<std::size_t> first_;
+  std::vector<Fall> falls_;
+  std::size_t count_ = 0;
+  /// The falls that the segments added since the last step may join.
+  std::unordered_map<Key, std::size_t, KeyHash> joinable_;
+  /// The first of all, while it is known.
+  std::optional<First> first_;
   float lowest_ = std::numeric_limits<float>::infinity();
 };
