@@ -19,7 +19,12 @@ Material& Drawable::OwnMaterial() {
 
 Bounds Drawable::WorldBounds() const { return LocalBounds().Transformed(Object().WorldMatrix()); }
 
-void Drawable::OnAttach() { serial_ = Renderer::Current().drawablesMade_++; }
+void Drawable::OnAttach() {
+  // Its pieces come after it in the order in which drawables were made.
+  auto& made = Renderer::Current().drawablesMade_;
+  serial_ = made;
+  made += 1 + Pieces().size();
+}
 
 void Drawable::OnEnable() {
   auto& all = Renderer::Current().drawables_;

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -31,6 +32,16 @@ class Drawable : public Component {
 
   virtual bool DrawsIn(Pass pass) const { return pass == Pass::Blended; }
   virtual void Draw(Painter& painter, Pass pass) = 0;
+
+  /// A further piece that it paints in another sorting order, such as a plate behind it: it is drawn as a
+  /// drawable made just after this one would be, without the memory and the steps of one. It stands at the
+  /// object's place, and `painted`, in the object's space, holds all that it paints.
+  struct Piece {
+    int sortingOrder = 0;
+    Bounds painted;
+  };
+  virtual std::span<const Piece> Pieces() const { return {}; }
+  virtual void DrawPiece(Painter& /*painter*/, Pass /*pass*/, std::size_t /*piece*/) {}
 
   void OnAttach() override;
   void OnEnable() override;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "engine/device/Device.h"
 #include "engine/render/Camera.h"
@@ -24,6 +25,8 @@ struct QueuedDraw {
   float place;  // opaque things go near to far, to spare hidden pixels; blended ones far to near
   std::uint64_t serial;
   Drawable* drawable;
+  /// One of its pieces, or none for the drawable itself.
+  std::optional<std::size_t> piece;
 
   bool operator<(const QueuedDraw& o) const {
     return std::tie(pass, sortingOrder, place, serial) < std::tie(o.pass, o.sortingOrder, o.place, o.serial);
@@ -121,20 +124,28 @@ void Renderer::DrawCamera(Camera& camera) {
 
   g.queue.clear();
   const Mat4 worldToClip = view.projection * view.worldToView;
+  const auto queue = [&](Drawable& drawable, int sortingOrder, const Bounds& bounds, std::uint64_t serial,
+                         std::optional<std::size_t> piece) {
+    const float distance = (view.worldToView * Vec4(bounds.Center(), 1)).z;
+    if (std::isnan(distance)) return;
+    for (const auto pass : {Drawable::Pass::Opaque, Drawable::Pass::Blended}) {
+      if (!drawable.DrawsIn(pass)) continue;
+      const bool opaque = pass == Drawable::Pass::Opaque;
+      g.queue.push_back({pass, sortingOrder, opaque ? distance : -distance, serial, &drawable, piece});
+      view.depthTested |= opaque;
+    }
+  };
   for (Drawable* drawable : drawables_) {
     if (!(camera.layerMask >> (drawable->layer & 31) & 1)) continue;
+    const Mat4& world = drawable->Object().WorldMatrix();
     // Far more may be in play than in sight, such as the notes that are still to come.
     if (const auto painted = drawable->PaintedBounds();
-        painted && IsOutOfView(painted->Transformed(drawable->Object().WorldMatrix()), worldToClip))
-      continue;
-    const float distance = (view.worldToView * Vec4(drawable->WorldBounds().Center(), 1)).z;
-    if (std::isnan(distance)) continue;
-    for (const auto pass : {Drawable::Pass::Opaque, Drawable::Pass::Blended}) {
-      if (!drawable->DrawsIn(pass)) continue;
-      const bool opaque = pass == Drawable::Pass::Opaque;
-      g.queue.push_back(
-          {pass, drawable->sortingOrder, opaque ? distance : -distance, drawable->serial_, drawable});
-      view.depthTested |= opaque;
+        !painted || !IsOutOfView(painted->Transformed(world), worldToClip))
+      queue(*drawable, drawable->sortingOrder, drawable->WorldBounds(), drawable->serial_, std::nullopt);
+    const auto pieces = drawable->Pieces();
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+      if (IsOutOfView(pieces[i].painted.Transformed(world), worldToClip)) continue;
+      queue(*drawable, pieces[i].sortingOrder, Bounds{}.Transformed(world), drawable->serial_ + 1 + i, i);
     }
   }
   std::sort(g.queue.begin(), g.queue.end());
@@ -149,7 +160,10 @@ void Renderer::DrawCamera(Camera& camera) {
   g.painter.Begin(view);
   for (const QueuedDraw& draw : g.queue) {
     g.painter.SetMaterial(draw.drawable->SharedMaterial().get());
-    Contain([&] { draw.drawable->Draw(g.painter, draw.pass); });
+    Contain([&] {
+      draw.piece ? draw.drawable->DrawPiece(g.painter, draw.pass, *draw.piece)
+                 : draw.drawable->Draw(g.painter, draw.pass);
+    });
   }
   g.painter.Flush();
   camera.onAfterDraw.Raise();

@@ -1,5 +1,8 @@
 #include "scenes/playfield/FieldPieces.h"
 
+#include <array>
+#include <span>
+
 #include "engine/render/Painter.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Trigger.h"
@@ -25,6 +28,20 @@ constexpr float kRoundingRoom = 0.002f;
 constexpr float kSegmentRadius = 0.09f;
 constexpr Rect kSegmentArea{Vec2(-kPiece / 2), Vec2(kPiece / 2)};
 
+/// The plates behind a segment's picture, which hide and flash with it: a rim, and a shadow below that. Each
+/// is drawn among the plates of all segments, so that those of a long note run together.
+struct Plate {
+  Order order;
+  float width;
+  Color color;
+};
+constexpr std::array kPlates{Plate{kSegmentRim, 0.055f, colors::kWhite},
+                             Plate{kSegmentShadow, 0.095f, kit::kInk}};
+
+Rect PlateArea(const Plate& plate) {
+  return {kSegmentArea.min - plate.width, kSegmentArea.max + plate.width};
+}
+
 class SegmentSprite : public SpriteRenderer {
  public:
   std::optional<Bounds> PaintedBounds() const override {
@@ -33,28 +50,23 @@ class SegmentSprite : public SpriteRenderer {
   void Draw(Painter& painter, Pass) override {
     painter.DrawRoundedSprite(sprite, kSegmentArea, Object().WorldMatrix(), color, kSegmentRadius);
   }
-};
-
-/// A plate behind a segment's sprite that hides and flashes with it. The plates of a long note run together.
-class SegmentRim : public Drawable {
- public:
-  SegmentRim(SpriteRenderer& sprite, float width, Color rimColor) : sprite_(sprite), width_(width) {
-    color = rimColor;
+  std::span<const Piece> Pieces() const override {
+    static const auto pieces = [] {
+      std::array<Piece, kPlates.size()> each;
+      for (std::size_t i = 0; i < kPlates.size(); ++i) {
+        const Rect area = PlateArea(kPlates[i]);
+        each[i] = {kPlates[i].order, {Vec3(area.min, 0), Vec3(area.max, 0)}};
+      }
+      return each;
+    }();
+    return pieces;
   }
-
-  bool DrawsIn(Pass pass) const override { return pass == Pass::Blended && sprite_->IsEnabled(); }
-  std::optional<Bounds> PaintedBounds() const override {
-    return Bounds{Vec3(kSegmentArea.min - width_, 0), Vec3(kSegmentArea.max + width_, 0)};
+  void DrawPiece(Painter& painter, Pass, std::size_t piece) override {
+    const Plate& plate = kPlates[piece];
+    painter.DrawRounded(PlateArea(plate), Object().WorldMatrix(),
+                        plate.color.WithAlpha(plate.color.a * color.a),
+                        {.radius = kSegmentRadius + plate.width});
   }
-  void Draw(Painter& painter, Pass) override {
-    const Rect area{kSegmentArea.min - width_, kSegmentArea.max + width_};
-    painter.DrawRounded(area, Object().WorldMatrix(), color.WithAlpha(color.a * sprite_->color.a),
-                        {.radius = kSegmentRadius + width_});
-  }
-
- private:
-  Ref<SpriteRenderer> sprite_;
-  float width_;
 };
 
 /// Keeps the segments' crumbs those of the current animal's neck.
@@ -162,27 +174,26 @@ ParticleSystem& BuildSegmentCrumbs(SceneObject& root) {
   crumbs.speed = {5, 8};
   crumbs.size = {0.12f, 0.22f};
   crumbs.gravity = {0, -9, 0};
-  // Room for every segment that a level can hold to burst at once.
-  crumbs.maxParticles = 5 * LevelData::kMostSegments;
+  // Room for a thousand catches within a crumb's life, far beyond any song: a damaged level that catches
+  // ten thousands at once shows no more crumbs than that, which on one spot look the same.
+  crumbs.maxParticles = 5 * 1000;
   root.Add<CrumbsOfSegment>(crumbs);
   return crumbs;
 }
 
 // All on one object: a crowded level holds tens of thousands of segments, and each object more is memory that
-// is made, walked and ended with each. Their crumbs are one system's, for the same reason.
+// is made, walked and ended with each; so is each component more. Their crumbs are one system's, and their
+// plates are pieces of their pictures, for the same reason.
 void BuildSegment(SceneObject& root, ParticleSystem& crumbs) {
   root.tag = Ball::kTag;
   auto& ball = root.Add<Ball>();
   ball.collider = root.Add<Trigger>(Vec3(kPiece));
   auto& sprite = PlaceDrawable<SegmentSprite>(root, kSegment);
   ball.spriteRenderer = sprite;
-  PlaceDrawable<SegmentRim>(root, kSegmentRim, sprite, 0.055f, colors::kWhite);
-  PlaceDrawable<SegmentRim>(root, kSegmentShadow, sprite, 0.095f, kit::kInk);
   ball.explodeParticle = crumbs;
 }
 
 }  // namespace field
 
 REGISTER_COMPONENT(field::SegmentSprite);
-REGISTER_COMPONENT(field::SegmentRim);
 REGISTER_COMPONENT(field::CrumbsOfSegment);

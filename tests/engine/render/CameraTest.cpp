@@ -18,6 +18,21 @@ struct Counted : Drawable {
   void Draw(Painter&, Pass) override { ++drawings; }
 };
 
+/// Writes down its drawings and those of its pieces.
+struct Logged : Drawable {
+  explicit Logged(std::vector<Piece> pieces) : pieces(std::move(pieces)) {}
+  std::vector<std::string>* log = nullptr;
+  std::string name;
+  std::optional<Bounds> painted;
+  std::vector<Piece> pieces;
+  std::optional<Bounds> PaintedBounds() const override { return painted; }
+  std::span<const Piece> Pieces() const override { return pieces; }
+  void Draw(Painter&, Pass) override { log->push_back(name); }
+  void DrawPiece(Painter&, Pass, std::size_t piece) override {
+    log->push_back(fmt::format("{} {}", name, piece));
+  }
+};
+
 // The camera stands ten units before the origin and shows ten pixels to the unit.
 class CameraTest : public DrawingTest {
  protected:
@@ -74,6 +89,32 @@ TEST_F(CameraTest, WhatPaintsWhollyOutOfViewIsNotDrawnAndWhatMayPaintAnywhereIs)
   // A sprite's picture is what it paints: one half in view shows.
   Square({5.4f, 0, 0}, kRed).Object().SetLocalScale(2);
   EXPECT_THAT(ColorAt(97, 50), IsColor(kRed));
+}
+
+TEST_F(CameraTest, APieceIsDrawnInItsOrderAsADrawableMadeJustAfterItsOwnAndWhileItIsInView) {
+  const Bounds unit{Vec3(-0.5f, -0.5f, 0), Vec3(0.5f, 0.5f, 0)}, far{Vec3(40, 40, 0), Vec3(41, 41, 0)};
+  std::vector<std::string> log;
+  const auto logged = [&](std::string name, int order, std::vector<Drawable::Piece> pieces = {}) -> Logged& {
+    SceneObject& object = NewObject();
+    auto& drawable = object.Add<Logged>(std::move(pieces));
+    drawable.log = &log;
+    drawable.name = std::move(name);
+    drawable.sortingOrder = order;
+    return drawable;
+  };
+  logged("before", 1);
+  Logged& layered = logged("layered", 0, {{1, unit}, {2, unit}});
+  logged("after", 2);
+  const auto drawn = [&] {
+    log.clear();
+    Shot();
+    return log;
+  };
+  using Log = std::vector<std::string>;
+  EXPECT_EQ(drawn(), (Log{"layered", "before", "layered 0", "layered 1", "after"}));
+  layered.pieces[0].painted = far;
+  layered.painted = far;
+  EXPECT_EQ(drawn(), (Log{"before", "layered 1", "after"}));
 }
 
 TEST_F(CameraTest, PointsMapToWhereTheyAreDrawnAndBack) {
