@@ -119,9 +119,14 @@ void SceneObject::SetActive(bool active) {
 
 // The whole tree changes before any hook runs, so that a hook can find and use its neighbours.
 void SceneObject::RefreshActivity() {
-  std::vector<Component*> affected;
+  // One list for all, used as a stack: a hook may switch other objects, whose components come after these
+  // and are gone again when it returns. Many objects switched in a frame then take no memory each.
+  thread_local std::vector<Component*> affected;
+  const std::size_t first = affected.size();
   MarkActivity(affected);
-  for (Component* component : affected) component->Refresh();
+  const std::size_t end = affected.size();
+  for (std::size_t i = first; i < end; ++i) affected[i]->Refresh();
+  affected.resize(first);
 }
 
 void SceneObject::MarkActivity(std::vector<Component*>& affected) {
