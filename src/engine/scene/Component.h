@@ -76,11 +76,12 @@ class Component : public Tracked, public scene_memory::Shelved {
   void Refresh();
   void End();
 
+  // Packed without gaps, so that a derived class's first fields share the cache line of its object and state.
   SceneObject* object_ = nullptr;
-  Hooks hooks_;
-  /// The places in the late and the frame steps, once started.
-  std::uint32_t lateSlot_ = ~std::uint32_t(0), frameSlot_ = ~std::uint32_t(0);
   /// The running routines of this component, kept by the routine runner.
   RunningRoutine *firstRoutine_ = nullptr, *lastRoutine_ = nullptr;
+  /// The places in the late and the frame steps, once started.
+  std::uint32_t lateSlot_ = ~std::uint32_t(0), frameSlot_ = ~std::uint32_t(0);
+  Hooks hooks_;
   bool enabled_ = true, created_ = false, live_ = false, started_ = false, ended_ = false;
 };
