@@ -84,6 +84,10 @@ void TriggerWorld::Follow(std::uint32_t slot, const SceneObject& object) {
   if (way.known && way.owner == &object) way.current.center = object.ToWorld(way.center);
 }
 
+std::optional<Trigger::Box> TriggerWorld::KeptBox(const Trigger& trigger) const {
+  return Holds(trigger) ? std::optional(ways_[trigger.slot_].current) : std::nullopt;
+}
+
 void TriggerWorld::Forget(std::uint32_t slot, const SceneObject& object) {
   if (slot < ways_.size() && ways_[slot].owner == &object) ways_[slot].known = false;
 }

@@ -34,6 +34,8 @@ class TriggerWorld : public Service<TriggerWorld> {
     std::size_t sweeps = 0, moves = 0;
   };
   Work LastWork() const { return work_; }
+  /// The box that the world keeps for the trigger, as of its last step or its object's last move.
+  std::optional<Trigger::Box> KeptBox(const Trigger& trigger) const;
 
  private:
   struct Contact {

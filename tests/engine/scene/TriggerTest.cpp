@@ -1,5 +1,6 @@
 #include <cmath>
 #include <functional>
+#include <limits>
 
 #include "engine/scene/Trigger.h"
 #include "engine/scene/TriggerWorld.h"
@@ -279,6 +280,58 @@ TEST_F(TriggerTest, ABoxSeesEveryChangeOfItsPlaceAndShapeBesidesItsOwnMoves) {
     parent.Destroy();
     Frames();
     contacts.clear();
+  }
+}
+
+// The world follows a trigger's moves instead of working its box out at each step: it must come out as the
+// trigger's own box would, to the bit, whatever the parent's axes and the trigger's center.
+TEST_F(TriggerTest, TheBoxFollowedThroughMovesIsTheTriggersOwnToTheBit) {
+  constexpr float kFar = std::numeric_limits<float>::infinity();
+  // A number that is none is any one of them: no comparison tells them apart.
+  const auto bits = [](Vec3 point) {
+    std::string text;
+    for (int axis = 0; axis < 3; ++axis)
+      text += std::isnan(point[axis]) ? "nan " : fmt::format("{:a} ", point[axis]);
+    return text;
+  };
+  // The parent's placement, and the box's own axes.
+  const std::function<void(SceneObject&, SceneObject&)> looks[] = {
+      [](SceneObject&, SceneObject&) {},
+      [](SceneObject& parent, SceneObject&) {
+        parent.SetLocalPosition({-0.0f, 0.37f, -0.0f});
+      },
+      [](SceneObject& parent, SceneObject&) {
+        parent.SetLocalAngles({0, 0, 30});
+        parent.SetLocalScale({2, -0.5f, 1});
+      },
+      [](SceneObject& parent, SceneObject&) {
+        parent.SetLocalScale({0, 1, 1});
+      },
+      [=](SceneObject&, SceneObject& box) {
+        box.SetLocalScale({kFar, 1, 1});
+      },
+  };
+  const Vec3 centers[] = {Vec3(0), {-0.0f, 0, -0.0f}, {0.25f, 0, 0}};
+  const Vec3 places[] = {{1.5f, -2.25f, 0}, {-0.0f, -2, -0.0f}, {0, -0.0f, -0.0f},     {1e30f, -1e-30f, 7},
+                         {kFar, 1, 0},      {0, -kFar, 0},      {std::nanf(""), 0, 0}, {-1e-40f, 2, 0}};
+  for (std::size_t look = 0; look < std::size(looks); ++look) {
+    for (const Vec3 center : centers) {
+      SceneObject& parent = NewObject("parent");
+      SceneObject& box = parent.AddChild("box");
+      looks[look](parent, box);
+      auto& trigger = box.Add<Trigger>(Vec3(0.1f), center);
+      Frames();
+      for (const Vec3 place : places) {
+        box.SetLocalPosition(place);
+        const auto kept = TriggerWorld::Current().KeptBox(trigger);
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(bits(kept->center), bits(trigger.WorldBox().center))
+            << look << " " << bits(center) << " " << bits(place);
+        Frames();
+      }
+      parent.Destroy();
+      Frames();
+    }
   }
 }
 
