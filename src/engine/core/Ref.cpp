@@ -1,13 +1,28 @@
 #include "engine/core/Ref.h"
 
 #include <stdexcept>
+#include <vector>
 
 Tracked::Cell*& Tracked::FreeCells() {
   static Cell* first = nullptr;
   return first;
 }
 
-Tracked::Tracked() : cell_(FreeCells() ? FreeCells() : new Cell) {
+Tracked::Cell* Tracked::NewCell() {
+  // Cut from blocks that are never freed, as the cells are not: side by side in the order they were made, and
+  // with no heap's header each.
+  constexpr std::size_t kCellsInBlock = 4096;
+  static auto& blocks = *new std::vector<Cell*>;  // kept, so that every block stays known
+  static Cell* next = nullptr;
+  static Cell* end = nullptr;
+  if (next == end) {
+    next = blocks.emplace_back(new Cell[kCellsInBlock]);
+    end = next + kCellsInBlock;
+  }
+  return next++;
+}
+
+Tracked::Tracked() : cell_(FreeCells() ? FreeCells() : NewCell()) {
   FreeCells() = std::exchange(cell_->nextFree, nullptr);
 }
 

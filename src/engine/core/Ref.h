@@ -29,6 +29,7 @@ class Tracked {
     Cell* nextFree = nullptr;
   };
   static Cell*& FreeCells();
+  static Cell* NewCell();
 
   Cell* cell_;
 };

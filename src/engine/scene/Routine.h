@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/core/Ref.h"
+#include "engine/scene/SceneMemory.h"
 
 struct RunningRoutine;
 
@@ -29,7 +30,8 @@ class [[nodiscard]] Routine {
   struct ReturnToCaller : std::suspend_always {
     std::coroutine_handle<> await_suspend(Handle finished) noexcept;
   };
-  struct promise_type {
+  // A routine's frame lies beside those alike: many segments start one each as they are caught.
+  struct promise_type : scene_memory::Shelved {
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() { return {}; }
     ReturnToCaller final_suspend() noexcept { return {}; }

@@ -9,12 +9,13 @@
 
 #include "engine/core/Service.h"
 #include "engine/scene/Routine.h"
+#include "engine/scene/SceneMemory.h"
 #include "engine/scene/WakeQueue.h"
 
 class Component;
 class RoutineRunner;
 
-struct RunningRoutine final : Tracked {
+struct RunningRoutine final : Tracked, scene_memory::Shelved {
   RunningRoutine(Routine routine, Component& owner, RoutineRunner& runner, std::uint64_t order);
   bool IsOver() const;
   /// To be asked at the end of the frame whether it is over.
