@@ -137,7 +137,8 @@ class SceneObject final : public Tracked, public scene_memory::Shelved {
   void SetRotation(Quat rotation);
   /// Turns the object about its own axes.
   void Rotate(Vec3 degrees) { SetLocalRotation(localRotation_ * RotationFromAngles(degrees)); }
-  const Mat4& WorldMatrix() const;
+  /// Read for many objects in a frame: a matrix that stands takes no call.
+  const Mat4& WorldMatrix() const { return moved_ ? WorkOutWorldMatrix() : worldMatrix_; }
   Vec3 ToWorld(Vec3 localPoint) const { return WorldMatrix() * Vec4(localPoint, 1); }
   Vec3 ToLocal(Vec3 worldPoint) const;
   /// The inverse of the world axes that ToLocal turns a point by, or none when they are scaled to nothing:
@@ -195,6 +196,8 @@ void MarkActivity(std::vector<Component*>& affected);
 void EndComponents();
 void ExpireTree();
 void MarkMoved();
+/// The matrix worked out afresh after a change.
+const Mat4& WorkOutWorldMatrix() const;
 
 std::vector<std::unique_ptr<Component>> components_;
 std::vector<std::unique_ptr<SceneObject>> children_;

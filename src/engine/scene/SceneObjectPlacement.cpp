@@ -79,8 +79,7 @@ const glm::mat3* SceneObject::InverseAxes() const {
   return flat_ ? nullptr : &inverseAxes_;
 }
 
-const Mat4& SceneObject::WorldMatrix() const {
-  if (!moved_) return worldMatrix_;
+const Mat4& SceneObject::WorkOutWorldMatrix() const {
   Mat4 local = glm::mat4_cast(localRotation_);
   for (int axis = 0; axis < 3; ++axis) local[axis] *= localScale_[axis];
   local[3] = Vec4(localPosition_, 1);
