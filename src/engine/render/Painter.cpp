@@ -165,7 +165,10 @@ void Painter::DrawSliced(const Sprite& sprite, const Rect& rect, const Mat4& mat
 void Painter::DrawTiled(const Sprite& sprite, const Rect& rect, const Mat4& matrix, Color color,
                         float unitsPerPixel) {
   const auto& texture = sprite.TextureAt(unitsPerPixel * PixelsPerUnit(matrix));
-  const Vec2 tile = sprite.Size() * unitsPerPixel;
+  // Under a matrix that stretches one way more than the other, a tile keeps the picture's proportions as
+  // drawn, at the larger stretch that its texture is chosen for, instead of squashing its pattern.
+  const Vec2 stretch{glm::length(Vec3(matrix[0])), glm::length(Vec3(matrix[1]))};
+  const Vec2 tile = sprite.Size() * unitsPerPixel * std::max(stretch.x, stretch.y) / stretch;
   const Vec2 count = glm::ceil(rect.Size() / tile);
   if (count.x * count.y > kMostTiles) return DrawQuad(texture, rect, kWholeTexture, matrix, color);
   for (int row = 0; row < int(count.y); ++row) {

@@ -10,8 +10,9 @@
 
 namespace {
 
-// A drawing is rasterised at scales that are powers of the square root of two: its levels.
-constexpr int kLowestLevel = -6;
+// A drawing is rasterised at scales that are powers of the square root of two: its levels. The lowest is
+// about a pixel on its longest side, so that a drawing shown small is drawn at its size instead of sampled
+// from a larger raster, which skips pixels and breaks its pattern.
 constexpr float kLongestRasterSide = 2048;
 constexpr float kLevelTolerance = 0.05f;
 
@@ -42,9 +43,11 @@ struct Sprite::Source {
   bool borrowed = false;
 
   const std::shared_ptr<Texture>& Rasterized(float scale) {
-    const float largestScale = kLongestRasterSide / std::max(size.x, size.y);
+    const float longestSide = std::max(size.x, size.y);
+    const float largestScale = kLongestRasterSide / longestSide;
     const float exactLevel = 2 * std::log2(std::min(scale, largestScale));
-    const int level = std::max(kLowestLevel, int(std::ceil(exactLevel - kLevelTolerance)));
+    const int lowestLevel = int(std::floor(-2 * std::log2(std::max(longestSide, 1.0f))));
+    const int level = std::max(lowestLevel, int(std::ceil(exactLevel - kLevelTolerance)));
     const auto near = textures.lower_bound(level);
     if (near != textures.end() && near->first <= level + 1) return near->second;
 

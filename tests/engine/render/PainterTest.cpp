@@ -48,6 +48,16 @@ TEST_F(PainterTest, DrawsSpritesUprightInEachMode) {
          {{25, 35, kBlue}, {35, 35, kRed}, {44, 44, kRed}, {44, 35, kBlue}, {46, 35, kBlack}});
 }
 
+TEST_F(PainterTest, TilesKeepThePicturesProportionsUnderAStretch) {
+  // Twice as wide as tall: each tile is drawn 40 by 40, not 40 by 20.
+  Expect(
+      "stretched sideways",
+      [](Painter& p) {
+        p.DrawSprite(Marked(), {{0, 0}, {45, 45}}, glm::scale(kInPlace, {2, 1, 1}), kWhite, DrawMode::Tiled);
+      },
+      {{10, 15, kRed}, {10, 25, kBlue}, {30, 25, kRed}, {10, 38, kBlue}, {10, 43, kRed}, {85, 25, kBlue}});
+}
+
 TEST_F(PainterTest, TilesOfAnOddSizeLeaveNoSeams) {
   const Sprite tile =
       *Sprite::Decode(R"(<svg viewBox="0 0 13 7"><rect width="13" height="7" fill="#FFFFFF"/></svg>)");

@@ -62,6 +62,8 @@ TEST_F(PictureTest, ResourcesAreLoadedOnceAndGiveATextureThatSuitsTheScale) {
   EXPECT_EQ(drawing.TextureAt(4)->Size(), glm::ivec2(256, 128));
   EXPECT_EQ(drawing.TextureAt(3.5f), drawing.TextureAt(4));
   EXPECT_EQ(drawing.TextureAt(1e9f)->Size().x, 2048);
+  EXPECT_EQ(drawing.TextureAt(1 / 16.0f)->Size(), glm::ivec2(4, 2)) << "drawn small, drawn at its size";
+  EXPECT_EQ(drawing.TextureAt(1e-9f)->Size(), glm::ivec2(1, 1));
   EXPECT_EQ(Sprite::Load("art/photo").TextureAt(0.2f)->Size(), glm::ivec2(16, 8));
   EXPECT_FALSE(Sprite::Load("art/broken"));
   EXPECT_FALSE(Sprite::TryLoad("art/missing"));
