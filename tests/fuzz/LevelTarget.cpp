@@ -31,7 +31,8 @@ class LevelTarget final : public FuzzTarget {
       Require(int(note.location) >= int(Line::Line1) - 1 && int(note.location) <= int(Line::Line5) + 1,
               "every note is within the animal's reach");
     }
-    Require(std::ranges::any_of(level.noteList, [](const auto& note) { return note.duration > 0; }),
+    Require(std::ranges::any_of(level.noteList,
+                                [](const auto& note) { return note.duration > 0 && note.timeAppear >= 0; }),
             "something is left to catch");
     Play(input);
   }

@@ -50,6 +50,8 @@ TEST_F(LevelReading, ALevelThatCannotBePlayedIsRefusedWithoutTheCallback) {
                       {"name": "dino", "block": 17, "timeAppear": 2, "notes": [{"timeAppear": 1.5}]})"),
            LevelOf(
                R"({"name": "dino", "block": 17, "timeAppear": 86399, "notes": [{"timeAppear": 86399.001}]})"),
+           LevelOf(R"({"name": "dino", "block": 17, "timeAppear": -50},
+                      {"name": "dino", "block": 17, "timeAppear": 1, "notes": [{"timeAppear": 1}]})"),
            // Farther out than the lane beyond the band's edge, where the animal cannot reach.
            LevelOf(R"({"name": "dino", "block": 17, "timeAppear": 1},
                       {"name": "dino", "block": 13, "timeAppear": 2})"),

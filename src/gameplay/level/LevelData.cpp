@@ -32,8 +32,9 @@ bool CanBeReached(const NoteData& note) {
   return lane >= int(NoteData::Line::Line1) - 1 && lane <= int(NoteData::Line::Line5) + 1;
 }
 
-/// A long note that ends where it begins, or before, has no segment: play drops it.
-bool HasSomethingToCatch(const NoteData& note) { return note.duration > 0; }
+/// A long note that ends where it begins, or before, has no segment: play drops it. A level begins at 0, as
+/// "ends before it begins" says: a note long before that is never made.
+bool HasSomethingToCatch(const NoteData& note) { return note.duration > 0 && note.timeAppear >= 0; }
 
 NoteData ToNoteData(const Note& note) {
   const auto time = float(note.timeAppear);
