@@ -25,9 +25,15 @@ class LevelTarget final : public FuzzTarget {
       return Require(level.noteList.empty(), "a refusal leaves no notes");
     Require(std::ranges::is_sorted(level.noteList, {}, &LevelData::NoteData::timeAppear),
             "notes are in order");
+    using Line = LevelData::NoteData::Line;
     for (const auto& note : level.noteList) {
       Require(std::isfinite(note.timeAppear) && std::isfinite(note.duration), "times are finite");
+      Require(int(note.location) >= int(Line::Line1) - 1 && int(note.location) <= int(Line::Line5) + 1,
+              "every note is within the animal's reach");
     }
+    Require(std::ranges::any_of(level.noteList,
+                                [](const auto& note) { return note.duration > 0 && note.timeAppear >= 0; }),
+            "something is left to catch");
     Play(input);
   }
 

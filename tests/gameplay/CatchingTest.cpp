@@ -48,6 +48,18 @@ TEST_F(CatchingTest, TheSidewaysDistanceDecidesPointsAndNeckAndTheNextLaneIsAMis
   Play("until lives 1 2\nuntil catches 5 0");
 }
 
+TEST_F(CatchingTest, ANoteOneLaneBeyondTheFiveIsCaughtAtTheBandsEdge) {
+  StartChart({{1, -1}, {2, 5}, {3, -1, 0.3}, {30}});
+  DragTo(-3);
+  EXPECT_FLOAT_EQ(Animal().Object().Position().x, -2.5);
+  PlayTo(1.1);
+  DragTo(3);
+  PlayTo(2.1);
+  DragTo(-3);
+  PlayTo(3.4);
+  Play("until catches 5 0\nuntil lives 2 0");
+}
+
 TEST_F(CatchingTest, ACatchHappensInTheFrameInWhichItsNoteIsDue) {
   std::vector<double> clocks;
   StartChart({{1.005}, {2.005, 2, 0.25}, {30}});

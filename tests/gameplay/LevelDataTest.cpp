@@ -18,12 +18,12 @@ TEST_F(LevelReading, CatcherNotesAreSortedAndGivenLanesAndLengths) {
   ASSERT_TRUE(generator.CreateLevelFromJson(R"({"GAMEDATA": {"bpm": 128, "notes": [
       {"name": "drum", "block": 15, "timeAppear": 99, "notes": []},
       {"name": "Dino_Left", "block": 17, "timeAppear": 10, "notes": [{"timeAppear": 10.9}, {"timeAppear": 10.2}]},
-      {"name": "DINO", "block": 21, "timeappear": 2.5}]}})"));
+      {"name": "DINO", "block": 20, "timeappear": 2.5}]}})"));
   const LevelData& level = generator.levelData;
   ASSERT_EQ(level.noteList.size(), 2u);
   EXPECT_EQ(level.noteList[0].type, NoteData::Type::Short);
   EXPECT_EQ(level.noteList[0].duration, 0.1f);
-  EXPECT_EQ(int(level.noteList[0].location), 6);
+  EXPECT_EQ(int(level.noteList[0].location), 5);
   EXPECT_EQ(level.noteList[1].type, NoteData::Type::Long);
   EXPECT_NEAR(level.noteList[1].duration, 0.9f, 1e-5);
   EXPECT_EQ(level.noteList[1].location, NoteData::Line::Line3);
@@ -35,14 +35,31 @@ TEST_F(LevelReading, ALevelThatCannotBePlayedIsRefusedWithoutTheCallback) {
   for (const std::string& text : {
            std::string("{"),
            LevelOf(R"({"name": "drum", "timeAppear": 1})"),
-           LevelOf(R"({"name": "dino", "timeAppear": 1e39})"),
-           LevelOf(R"({"name": "dino", "timeAppear": 1, "notes": [{"timeAppear": -1e39}]})"),
-           LevelOf(R"({"name": "dino", "timeAppear": -1})"),
-           LevelOf(R"({"name": "dino", "timeAppear": 0, "notes": [{"timeAppear": 10001}]})"),
+           LevelOf(R"({"name": "dino", "block": 17, "timeAppear": 1e39})"),
+           LevelOf(R"({"name": "dino", "block": 17, "timeAppear": 1, "notes": [{"timeAppear": -1e39}]})"),
+           LevelOf(R"({"name": "dino", "block": 17, "timeAppear": -1})"),
+           LevelOf(R"({"name": "dino", "block": 17, "timeAppear": 0, "notes": [{"timeAppear": 10001}]})"),
            // Past a day: after its notes such a level would stay empty for ever.
-           LevelOf(R"({"name": "dino", "timeAppear": 1}, {"name": "dino", "timeAppear": 3.4e38})"),
-           LevelOf(R"({"name": "dino", "timeAppear": 86401})"),
-           LevelOf(R"({"name": "dino", "timeAppear": 86399, "notes": [{"timeAppear": 86400.5}]})"),
+           LevelOf(R"({"name": "dino", "block": 17, "timeAppear": 1},
+                      {"name": "dino", "block": 17, "timeAppear": 3.4e38})"),
+           LevelOf(R"({"name": "dino", "block": 17, "timeAppear": 86401})"),
+           LevelOf(
+               R"({"name": "dino", "block": 17, "timeAppear": 86399, "notes": [{"timeAppear": 86400.5}]})"),
+           // Nothing to catch: each pass would end at once, and the next begin faster, for ever.
+           LevelOf(R"({"name": "dino", "block": 17, "timeAppear": 1, "notes": [{"timeAppear": 1}]},
+                      {"name": "dino", "block": 17, "timeAppear": 2, "notes": [{"timeAppear": 1.5}]})"),
+           LevelOf(
+               R"({"name": "dino", "block": 17, "timeAppear": 86399, "notes": [{"timeAppear": 86399.001}]})"),
+           LevelOf(R"({"name": "dino", "block": 17, "timeAppear": -50},
+                      {"name": "dino", "block": 17, "timeAppear": 1, "notes": [{"timeAppear": 1}]})"),
+           // Farther out than the lane beyond the band's edge, where the animal cannot reach.
+           LevelOf(R"({"name": "dino", "block": 17, "timeAppear": 1},
+                      {"name": "dino", "block": 13, "timeAppear": 2})"),
+           LevelOf(R"({"name": "dino", "block": 21, "timeAppear": 1, "notes": [{"timeAppear": 2}]},
+                      {"name": "dino", "block": 17, "timeAppear": 2})"),
+           LevelOf(R"({"name": "dino", "timeAppear": 1})"),
+           LevelOf(R"({"name": "dino", "block": -2147483648, "timeAppear": 1})"),
+           LevelOf(R"({"name": "dino", "block": 2147483647, "timeAppear": 1})"),
        }) {
     EXPECT_FALSE(generator.CreateLevelFromJson(text, [&] { ADD_FAILURE() << text; })) << text;
     EXPECT_TRUE(generator.levelData.noteList.empty());

@@ -194,13 +194,29 @@ TEST_F(RunTest, NothingOfAnAbandonedRunReachesIntoTheNext) {
 
 TEST_F(RunTest, ALevelThatCannotBePlayedIsRefusedAndNothingIsRecorded) {
   LaunchGame();
-  for (const std::string& text : {std::string("{"), Chart({}), Chart({{-1}}), Chart({{1, 2, 20'000}})}) {
+  const std::string nothingToCatch =
+      R"({"gameData": {"notes": [{"name": "dino", "block": 17, "timeAppear": 1, "notes": [{"timeAppear": 1}]}]}})";
+  for (const std::string& text : {std::string("{"), Chart({}), Chart({{-1}}), Chart({{1, 2, 20'000}}),
+                                  nothingToCatch, Chart({{1}, {2, -2}}), Chart({{1, 6}})}) {
     Levels().currentLevel.textAsset.text = text;
     Levels().StartLevel();
     Play("until texts \"cannot be played\" 1\nwait 0.3\ntap OK\nwait 0.3\nuntil player Prepare 0");
     EXPECT_FALSE(Shows(GUIName::GUI_UIMainGameHandler));
     EXPECT_EQ(Progress().m_LastSongPlayed, 0);
   }
+}
+
+// As it always played: a stored level that holds such a note keeps the rest.
+TEST_F(RunTest, ALongNoteThatEndsBeforeItBeginsIsLeftOutAndTheRestPlay) {
+  LaunchGame();
+  Levels().currentLevel.textAsset.text = R"({"gameData": {"notes": [
+      {"name": "dino", "block": 17, "timeAppear": 1},
+      {"name": "dino", "block": 15, "timeAppear": 2, "notes": [{"timeAppear": 1.5}]},
+      {"name": "dino", "block": 17, "timeAppear": 3},
+      {"name": "dino", "block": 17, "timeAppear": 30}]}})";
+  StartLevel();
+  PlayTo(3.5);
+  Play("until catches 2 0\nuntil lives 2 0");
 }
 
 TEST_F(RunTest, TheNextLaunchOpensOnTheLevelPlayedLastUnlessItIsNotPacked) {

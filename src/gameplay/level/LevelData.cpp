@@ -1,5 +1,7 @@
 #include "gameplay/level/LevelData.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -23,6 +25,16 @@ bool HasFiniteTime(const Note& note) {
 }
 
 bool ComesInADay(const Note& note) { return note.timeAppear <= LevelData::kLatestNoteTime; }
+
+/// The animal stops at the band's edge, and there still catches a note one lane beyond the five; no farther.
+bool CanBeReached(const NoteData& note) {
+  const int lane = int(note.location);
+  return lane >= int(NoteData::Line::Line1) - 1 && lane <= int(NoteData::Line::Line5) + 1;
+}
+
+/// A long note that ends where it begins, or before, has no segment: play drops it. A level begins at 0, as
+/// "ends before it begins" says: a note long before that is never made.
+bool HasSomethingToCatch(const NoteData& note) { return note.duration > 0 && note.timeAppear >= 0; }
 
 NoteData ToNoteData(const Note& note) {
   const auto time = float(note.timeAppear);
@@ -63,10 +75,17 @@ Result<> LevelData::GetAllNotesFromString(std::string_view text) {
       return Failure{"A note comes after a day of play"};
     }
     notes.push_back(ToNoteData(note));
+    if (!CanBeReached(notes.back())) {
+      return Failure{fmt::format("A note at block {} lies beyond the animal's reach", note.block)};
+    }
   }
   std::ranges::stable_sort(notes, {}, &NoteData::timeAppear);
   if (notes.empty()) return Failure{"The level has no note to catch"};
   if (notes.back().timeAppear < 0) return Failure{"The level ends before it begins"};
+  // Such a level would end each pass at once and start the next faster, for ever.
+  if (!std::ranges::any_of(notes, HasSomethingToCatch)) {
+    return Failure{"The level's notes all end where they begin, or before, and leave nothing to catch"};
+  }
   if (CountSegments(notes) > kMostSegments) return Failure{"The level has too many segments"};
 
   noteList = std::move(notes);

@@ -35,7 +35,7 @@ class LevelData {
           soundEffectID(std::move(soundEffects)) {}
 
     float timeAppear;
-    /// May lie outside the five lanes.
+    /// May lie one lane outside the five: the animal catches it at the band's edge.
     Line location;
     Type type;
     float duration;
