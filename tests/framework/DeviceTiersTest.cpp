@@ -1,22 +1,15 @@
 #include "framework/utils/CheckScreenAPI.h"
 #include "framework/utils/DisableOnDevice.h"
-#include "sdk/Sdk.h"
-#include "sdk/device/HardwareScore.h"
 #include "support/EngineTest.h"
+#include "support/game/FixedScore.h"
 
 namespace {
-
-struct FixedScore : HardwareScore {
-  explicit FixedScore(float score) : score(score) {}
-  float Compute() override { return score; }
-  float score;
-};
 
 using DeviceTiers = EngineTest;
 
 TEST_F(DeviceTiers, DecorationShownAgainStaysOnlyAboveTheMiddleTier) {
   for (const auto& [score, stays] : {std::pair{170.f, false}, {170.01f, true}}) {
-    Sdk::Install<HardwareScore, FixedScore>(score);
+    FixedScore::Install(score);
     SceneObject& decoration = NewObject().Add<LowDeviceWillDisableThis>().Object();
     Frames();
     EXPECT_FALSE(decoration.IsActive());

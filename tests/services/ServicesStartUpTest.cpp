@@ -18,6 +18,7 @@
 #include "services/remoteconfig/RemoteConfigHandler.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
+#include "support/game/FixedScore.h"
 #include "support/game/SentEvents.h"
 
 namespace {
@@ -117,6 +118,24 @@ TEST_F(ServicesStartUpTest, AFetchReloadsEachOfTheThreeRecords) {
   EXPECT_EQ(handler.gameOptions.high.target_dpi, 2);
   EXPECT_EQ(handler.GetDiamondBonus().three_star, 77);
   EXPECT_EQ(handler.diamondBonus.hard.full_combo, 88);
+}
+
+TEST_F(ServicesStartUpTest, EachDeviceTierTakesTheQualitySettingsOfItsOwnTier) {
+  LaunchWithDocument(R"({"gameOptions": {"very_low": {"target_dpi": 1}, "low": {"target_dpi": 2},
+                                         "mid": {"target_dpi": 3}, "high": {"target_dpi": 4},
+                                         "very_high": {"target_dpi": 5}, "unknow": {"target_dpi": 6}}})");
+  const struct {
+    const char* tier;
+    Platform platform;
+    float score, dpi;
+  } cases[] = {{"very low", Platform::Android, 100, 1},  {"low", Platform::Android, 130, 2},
+               {"mid", Platform::Android, 160, 3},       {"high", Platform::Android, 200, 4},
+               {"very high", Platform::Android, 300, 5}, {"unknown", Platform::IOS, 300, 6}};
+  for (const auto& test : cases) {
+    Device::Current().platform = test.platform;
+    FixedScore::Install(test.score);
+    EXPECT_EQ(RemoteConfigHandler::Instance()->GetQualityConfigs().target_dpi, test.dpi) << test.tier;
+  }
 }
 
 TEST_F(ServicesStartUpTest, TheAdPacingIsReadAtEachFetchUpToABadValue) {

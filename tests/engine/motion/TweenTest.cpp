@@ -119,3 +119,37 @@ TEST_F(TweenTest, ALongChainPlaysEveryStepInTurnOverManyFramesAndInOneLongOne) {
     EXPECT_TRUE(std::ranges::is_sorted(calls));
   }
 }
+
+TEST_F(TweenTest, EveryPassOfALoopPlaysEachStepThroughItsMiddleAsTheFirstPassDoes) {
+  struct Case {
+    const char* name;
+    LoopMode mode;
+    int passes;
+    std::vector<std::pair<double, float>> xAt;  // seconds from the start, then x
+  };
+  // Two steps of one second: x goes 0 to 10, then to 20. A yoyo's even passes go back.
+  const Case cases[] = {
+      {"restart",
+       LoopMode::Restart,
+       3,
+       {{0.5, 5}, {1.5, 15}, {2.25, 2.5}, {3.75, 17.5}, {5.5, 15}, {6.5, 20}}},
+      {"yoyo",
+       LoopMode::Yoyo,
+       4,
+       {{0.5, 5}, {2.5, 15}, {3.75, 2.5}, {4.25, 2.5}, {5.5, 15}, {7.5, 5}, {8.5, 0}}},
+  };
+  for (const Case& test : cases) {
+    SceneObject& object = NewObject();
+    const Tween tween = Animate(object)
+                            .MoveLocalXTo(10, 1, Ease::Linear)
+                            .MoveLocalXTo(20, 1, Ease::Linear)
+                            .Loop(test.passes, test.mode);
+    double now = 0;
+    for (const auto& [time, x] : test.xAt) {
+      Wait(time - now);
+      now = time;
+      EXPECT_NEAR(object.LocalPosition().x, x, 1e-3f) << test.name << " at " << time << " s";
+    }
+    EXPECT_FALSE(tween.IsPlaying());
+  }
+}

@@ -146,6 +146,24 @@ TEST_F(SceneTest, LongRunsOfSwitchedOffStepsAreNotReadAndOneWokenByAnEarlierStep
   EXPECT_THAT(TakeNotes(), ElementsAre("frame 3", "frame 999", "frame 3", "frame 999"));
 }
 
+TEST_F(SceneTest, OneSwitchedOnAmongManySwitchedOffTakesItsStepWhereverItStands) {
+  // Enough for several stretches of entries that are passed over whole, and each place at their edges.
+  constexpr int kCount = 300;
+  std::vector<Ref<Probe>> probes;
+  for (int i = 0; i < kCount; ++i) {
+    auto& probe = NewObject(std::to_string(i)).Add<Probe>();
+    probe.frame = Note("frame " + std::to_string(i));
+    probe.Object().SetActive(false);
+    probes.emplace_back(probe);
+  }
+  for (int i = 0; i < kCount; ++i) {
+    probes[std::size_t(i)]->Object().SetActive(true);
+    Frames();
+    EXPECT_THAT(TakeNotes(), ElementsAre("frame " + std::to_string(i)));
+    probes[std::size_t(i)]->Object().SetActive(false);
+  }
+}
+
 TEST_F(SceneTest, AnObjectDestroyedAtOnceInMidFrameTakesNoFurtherStep) {
   auto& first = NewObject().Add<Probe>();
   const Ref<Probe> second = NewObject().Add<Probe>();

@@ -120,6 +120,29 @@ TEST_F(LeaderboardTest, ALongRankingHasASeparatorAndScrollsToThePlayer) {
   EXPECT_FALSE(Reads("Row7"));
 }
 
+TEST_F(LeaderboardTest, OnlyARankingOfMoreThanTenRowsHasASeparatorAndItFollowsTheTenthRow) {
+  LaunchGame();
+  LogInAs("Ada");
+  for (const int count : {10, 11}) {
+    SCOPED_TRACE(count);
+    std::vector<RankProfile> rows;
+    std::vector<std::string> expected;
+    for (int rank = 1; rank <= count; ++rank) {
+      rows.push_back({.facebook_name = "Row" + std::to_string(rank), .rank = rank});
+      if (rank == 11) expected.push_back("separator");
+      expected.push_back(rows.back().facebook_name);
+    }
+    OpenWith(rows);
+    std::vector<std::string> cells;
+    for (int i = 0; i < List().Count(); ++i) {
+      const auto* item = List().CellAt(i)->Get<FriendItemController>();
+      cells.push_back(item ? item->friendNameText->Text() : "separator");
+    }
+    EXPECT_EQ(cells, expected);
+    Play("tap Close\nwait 0.3");
+  }
+}
+
 TEST_F(LeaderboardTest, TextsFromTheBackendAreNeitherMarkupNorPaths) {
   LaunchGame();
   LogInAs("Ada");

@@ -67,7 +67,9 @@ TEST_F(FieldFramingTest, TheRisenAnimalIsSeenWholeAndItsFaceReadsAtAnyLength) {
     EXPECT_EQ(part->Object().LocalScale(), Vec3(1)) << part->Object().name;
 }
 
-TEST_F(FieldFramingTest, InPlayTheScaleEndsBelowTheLivesAndSpeedPanelOnEveryScreen) {
+TEST_F(FieldFramingTest, InPlayTheScaleIsDrawnUpToTheLivesAndSpeedPanelAndNoFurtherOnEveryScreen) {
+  // The scale alone: what the screen shows with the ground less what it shows without.
+  constexpr int kStrip = 20;
   struct Shape {
     glm::ivec2 size;
     int notch;
@@ -79,22 +81,6 @@ TEST_F(FieldFramingTest, InPlayTheScaleEndsBelowTheLivesAndSpeedPanelOnEveryScre
     LaunchGame();
     StartChart({{30}});
     Wait(1);
-    const UiRect& panel = *RectOf(*Scene::Current().FindFirst<UIMainGame>()->speedText).ParentRect();
-    const Camera& camera = *ThePlayer().gameCamera;
-    EXPECT_NEAR(camera.WorldToScreen({0, field::ScaleCeiling(camera, 0), 0}).y, panel.ScreenBounds().min.y,
-                1);
-  }
-}
-
-TEST_F(FieldFramingTest, TheScaleIsDrawnUpToTheLivesAndSpeedPanelAndNoFurther) {
-  // The scale alone: what the screen shows with the ground less what it shows without.
-  constexpr int kStrip = 20;
-  for (const glm::ivec2 size : {glm::ivec2{720, 1280}, {1080, 2340}}) {
-    SCOPED_TRACE(size.y);
-    options.device.screenSize = size;
-    LaunchGame();
-    StartChart({{30}});
-    Wait(1);
     field::Ground& ground = *Scene::Current().FindFirst<field::Ground>();
     const Picture with = *Renderer::Current().Screenshot();
     ground.SetEnabled(false);
@@ -103,16 +89,21 @@ TEST_F(FieldFramingTest, TheScaleIsDrawnUpToTheLivesAndSpeedPanelAndNoFurther) {
 
     const auto panel =
         RectOf(*Scene::Current().FindFirst<UIMainGame>()->speedText).ParentRect()->ScreenBounds();
-    int below = 0, above = 0;
+    int below = 0, above = 0, top = -1;
     for (int y = 0; y < size.y; ++y) {
       for (int x = 0; x < kStrip; ++x) {
         const Color a = with.At(x, y), b = without.At(x, y);
         if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 0.05f) continue;
         ++(float(y) < panel.min.y ? below : above);
+        top = y;
       }
     }
     EXPECT_GT(below, 0) << "the marks are drawn at all";
     EXPECT_EQ(above, 0);
+    // It stops short of the panel by less than the space between two marks.
+    const Camera& camera = *ThePlayer().gameCamera;
+    const float tick = float(field::ScaleStepsFor(camera.orthographicSize).tick);
+    EXPECT_LT(panel.min.y - float(top), camera.WorldToScreen({0, tick, 0}).y - camera.WorldToScreen({}).y);
   }
 }
 

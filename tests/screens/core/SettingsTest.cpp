@@ -2,6 +2,7 @@
 #include "engine/device/Host.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiProbe.h"
+#include "engine/ui/UiRect.h"
 #include "framework/GUI.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/startup/GSystem.h"
@@ -52,6 +53,44 @@ TEST_F(SettingsTest, TheSwitchesActAtOnceAndLastAcrossLaunches) {
   EXPECT_TRUE(Profile().vibrationOn);
   Play("tap Music");
   EXPECT_FALSE(IsMusicMuted());
+}
+
+TEST_F(SettingsTest, TheMusicAndSoundSwitchesEachShowAndChangeOnlyTheirOwnSetting) {
+  struct Switch {
+    const char* name;
+    bool UserData::*setting;
+    Ref<SceneObject> UISettings::*on;
+    Ref<SceneObject> UISettings::*off;
+    Ref<UiRect> UISettings::*knob;
+  };
+  const Switch music{"Music", &UserData::isEnableBGSound, &UISettings::musicOn, &UISettings::musicOff,
+                     &UISettings::musicHandle};
+  const Switch sound{"Sound", &UserData::isEnableSFX, &UISettings::soundOn, &UISettings::soundOff,
+                     &UISettings::soundHandle};
+  // What the switch shows by its track and the end its knob stands at, and what the profile holds.
+  const auto state = [](const Switch& of) {
+    const auto& settings = *GUIManager::instance()->GetGUI<UISettings>(GUIName::GUI_UISettingsHandler);
+    const bool on = (settings.*of.on)->IsActive(), off = (settings.*of.off)->IsActive();
+    const float knob = (settings.*of.knob)->Pivot().x;
+    const char* shown = on && !off && knob > 0.99f   ? "shows on"
+                        : !on && off && knob < 0.01f ? "shows off"
+                                                     : "?";
+    return std::string(shown) + (Profile().*of.setting ? ", stores on" : ", stores off");
+  };
+  for (const auto& [first, second] : {std::pair{music, sound}, {sound, music}}) {
+    SCOPED_TRACE(first.name);
+    LaunchGame();
+    Profile().*first.setting = false;
+    Play("tap Settings\nuntil screens 15\nwait 0.4");
+    EXPECT_EQ(state(first), "shows off, stores off");
+    EXPECT_EQ(state(second), "shows on, stores on");
+    Play(std::string("tap ") + first.name + "\nwait 0.4");
+    EXPECT_EQ(state(first), "shows on, stores on");
+    EXPECT_EQ(state(second), "shows on, stores on");
+    Play(std::string("tap ") + second.name + "\nwait 0.4");
+    EXPECT_EQ(state(first), "shows on, stores on");
+    EXPECT_EQ(state(second), "shows off, stores off");
+  }
 }
 
 TEST_F(SettingsTest, TheDeviceVibratesOnlyWhileItsSwitchIsOn) {
