@@ -23,13 +23,18 @@ class Pool : public Component {
   void ChangeTemplate(const Template& recipe);
 
   void OnCreate() override;
+  void OnEnable() override;
 
  private:
   friend class PoolSlot;
 
   SceneObject& Grow();
   SceneObject& Spare();
+  /// The last listed instance that is out of use, if any.
+  SceneObject* Listed();
   void HandBack(std::size_t index);
+  /// Under this object while it is off, an instance switching off tells no one: this lists all that are off.
+  void HandBackUnheard();
 
   Template recipe_;
   int size_;
