@@ -33,6 +33,9 @@ void Pool::OnCreate() {
 
 void Pool::OnEnable() { HandBackUnheard(); }
 
+// What was in use as the object went off may go out of use unheard: the first search is owed at once.
+void Pool::OnDisable() { takesSinceSearch_ = instances_.size(); }
+
 SceneObject& Pool::Take(Vec3 position) {
   SceneObject& instance = Spare();
   instance.SetPosition(position);
@@ -59,9 +62,14 @@ SceneObject* Pool::Listed() {
 }
 
 SceneObject& Pool::Spare() {
+  const bool off = !Object().IsActive();
+  if (off) ++takesSinceSearch_;
   if (SceneObject* instance = Listed()) return *instance;
-  if (!Object().IsActive()) {
-    // Some may have gone out of use unheard: those are taken before the pool grows.
+  if (off && 2 * takesSinceSearch_ > instances_.size()) {
+    // Some may have gone out of use unheard: those are taken before the pool grows. A search costs the pool's
+    // size, so it waits for half as many takes since the last, and the pool stays within twice what is in
+    // use.
+    takesSinceSearch_ = 0;
     HandBackUnheard();
     if (SceneObject* instance = Listed()) return *instance;
   }

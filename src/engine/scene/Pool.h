@@ -24,6 +24,7 @@ class Pool : public Component {
 
   void OnCreate() override;
   void OnEnable() override;
+  void OnDisable() override;
 
  private:
   friend class PoolSlot;
@@ -44,4 +45,6 @@ class Pool : public Component {
   std::vector<bool> isSpare_;
   /// Counts the fillings, so that an instance of an earlier one hands nothing back.
   int filling_ = 0;
+  /// Takes while the object was off since the last search for instances gone out of use unheard.
+  std::size_t takesSinceSearch_ = 0;
 };

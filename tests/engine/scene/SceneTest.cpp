@@ -253,6 +253,16 @@ TEST_F(SceneTest, APoolTakesAgainWhatWentOutOfUseWhileItsObjectWasOff) {
   taken = {&pool.Take({}), &pool.Take({})};
   EXPECT_EQ(taken, both) << "taken once it is on again";
   EXPECT_EQ(holder.ChildCount(), 2u);
+
+  // Taken and let go again and again while off, a few at a time: it does not grow past twice what is in use.
+  for (SceneObject* each : both) each->SetActive(false);
+  holder.SetActive(false);
+  for (int round = 0; round < 200; ++round) {
+    std::vector<SceneObject*> inUse;
+    for (int i = 0; i < 5; ++i) inUse.push_back(&pool.Take({}));
+    for (SceneObject* each : inUse) each->SetActive(false);
+  }
+  EXPECT_LE(holder.ChildCount(), 10u);
 }
 
 TEST_F(SceneTest, EveryObjectFollowsItsParentsWhateverTheOrderOfMovesAndReads) {
