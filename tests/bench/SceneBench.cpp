@@ -6,6 +6,7 @@
 #include "bench/BenchEngine.h"
 #include "engine/core/Time.h"
 #include "engine/motion/Tween.h"
+#include "engine/scene/Pool.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Trigger.h"
 
@@ -77,5 +78,19 @@ void CrowdedTriggers(benchmark::State& state) {
   for ([[maybe_unused]] auto _ : state) bench.Frame();
 }
 BENCHMARK(CrowdedTriggers)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+/// Takes from a pool whose object is off and whose instances are all in use: each should cost the same
+/// however large the pool.
+void TakesWhileThePoolIsOff(benchmark::State& state) {
+  BenchEngine bench;
+  SceneObject& holder = Scene::Current().AddObject("Holder");
+  const auto size = int(state.range(0));
+  Pool& pool = holder.Add<Pool>(Template{"Drop", [](SceneObject&) {}}, size);
+  for (int i = 0; i < size; ++i) pool.Take({});
+  holder.SetActive(false);
+  for ([[maybe_unused]] auto _ : state) pool.Take({});
+  state.counters["instances"] = double(holder.ChildCount());
+}
+BENCHMARK(TakesWhileThePoolIsOff)->Arg(1'000)->Arg(10'000)->Iterations(10'000);
 
 }  // namespace

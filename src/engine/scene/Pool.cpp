@@ -31,6 +31,11 @@ void Pool::OnCreate() {
   std::ranges::reverse(spare_);
 }
 
+void Pool::OnEnable() { HandBackUnheard(); }
+
+// What was in use as the object went off may go out of use unheard: the first search is owed at once.
+void Pool::OnDisable() { takesSinceSearch_ = instances_.size(); }
+
 SceneObject& Pool::Take(Vec3 position) {
   SceneObject& instance = Spare();
   instance.SetPosition(position);
@@ -45,7 +50,7 @@ SceneObject& Pool::TakeAtLocal(Vec3 localPosition) {
   return instance;
 }
 
-SceneObject& Pool::Spare() {
+SceneObject* Pool::Listed() {
   SceneObject* instance = nullptr;
   while (!instance && !spare_.empty()) {
     const std::size_t index = spare_.back();
@@ -53,12 +58,31 @@ SceneObject& Pool::Spare() {
     isSpare_[index] = false;
     if (const auto& each = instances_[index]; each && !each->IsActiveSelf()) instance = each.Get();
   }
-  if (!instance) {
-    instance = &Grow();
-    spare_.pop_back();
-    isSpare_.back() = false;
+  return instance;
+}
+
+SceneObject& Pool::Spare() {
+  const bool off = !Object().IsActive();
+  if (off) ++takesSinceSearch_;
+  if (SceneObject* instance = Listed()) return *instance;
+  if (off && 2 * takesSinceSearch_ > instances_.size()) {
+    // Some may have gone out of use unheard: those are taken before the pool grows. A search costs the pool's
+    // size, so it waits for half as many takes since the last, and the pool stays within twice what is in
+    // use.
+    takesSinceSearch_ = 0;
+    HandBackUnheard();
+    if (SceneObject* instance = Listed()) return *instance;
   }
-  return *instance;
+  SceneObject& instance = Grow();
+  spare_.pop_back();
+  isSpare_.back() = false;
+  return instance;
+}
+
+void Pool::HandBackUnheard() {
+  for (std::size_t index = 0; index < instances_.size(); ++index) {
+    if (instances_[index] && !instances_[index]->IsActiveSelf()) HandBack(index);
+  }
 }
 
 void Pool::HandBack(std::size_t index) {

@@ -23,13 +23,19 @@ class Pool : public Component {
   void ChangeTemplate(const Template& recipe);
 
   void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   friend class PoolSlot;
 
   SceneObject& Grow();
   SceneObject& Spare();
+  /// The last listed instance that is out of use, if any.
+  SceneObject* Listed();
   void HandBack(std::size_t index);
+  /// Under this object while it is off, an instance switching off tells no one: this lists all that are off.
+  void HandBackUnheard();
 
   Template recipe_;
   int size_;
@@ -39,4 +45,6 @@ class Pool : public Component {
   std::vector<bool> isSpare_;
   /// Counts the fillings, so that an instance of an earlier one hands nothing back.
   int filling_ = 0;
+  /// Takes while the object was off since the last search for instances gone out of use unheard.
+  std::size_t takesSinceSearch_ = 0;
 };

@@ -2,8 +2,21 @@
 
 #include <sys/mman.h>
 
+#include <array>
+#include <cstdint>
 #include <new>
 #include <utility>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define SCENE_MEMORY_POISONS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SCENE_MEMORY_POISONS 1
+#endif
+#endif
+#ifdef SCENE_MEMORY_POISONS
+#include <sanitizer/asan_interface.h>
+#endif
 
 namespace scene_memory {
 namespace {
@@ -17,6 +30,19 @@ constexpr std::size_t kLine = 64;
 /// that a walk over them does not miss the page tables at every step.
 constexpr int kBlocksBeforeHuge = 8;
 constexpr std::size_t kHugeBlock = std::size_t(2) << 20;
+
+/// The sanitizer reports a use of memory that no one holds, as it does for the heap's.
+void Poison([[maybe_unused]] void* place, [[maybe_unused]] std::size_t bytes) {
+#ifdef SCENE_MEMORY_POISONS
+  ASAN_POISON_MEMORY_REGION(place, bytes);
+#endif
+}
+
+void Unpoison([[maybe_unused]] void* place, [[maybe_unused]] std::size_t bytes) {
+#ifdef SCENE_MEMORY_POISONS
+  ASAN_UNPOISON_MEMORY_REGION(place, bytes);
+#endif
+}
 
 struct FreeCell {
   FreeCell* next;
@@ -32,13 +58,28 @@ struct Shelf {
   int blockCount = 0;
 };
 
-Shelf& ShelfFor(std::size_t size) {
+std::array<Shelf, kLargest / kGrain + 1>& Shelves() {
   // Blocks are never freed: what was made once is likely to be made again. Each thread cuts its own.
-  thread_local Shelf shelves[kLargest / kGrain + 1];
-  return shelves[(size + kGrain - 1) / kGrain];
+  thread_local std::array<Shelf, kLargest / kGrain + 1> shelves;
+  return shelves;
 }
 
+Shelf& ShelfFor(std::size_t size) { return Shelves()[(size + kGrain - 1) / kGrain]; }
+
 std::size_t Rounded(std::size_t size) { return (size + kGrain - 1) / kGrain * kGrain; }
+
+std::size_t BlockBytes(int number) { return number > kBlocksBeforeHuge ? kHugeBlock : kBlock; }
+
+/// The block before, held in a block's last grain, which is never a cell's and stays addressable.
+void*& Previous(void* block, std::size_t bytes) {
+  return *reinterpret_cast<void**>(static_cast<char*>(block) + bytes - kGrain);
+}
+
+/// Only the cell's own bytes become addressable: a use past them, in the rest of its room, is reported too.
+void* HandedOut(void* cell, std::size_t size) {
+  Unpoison(cell, size);
+  return cell;
+}
 
 }  // namespace
 
@@ -46,24 +87,29 @@ void* Take(std::size_t size) {
   if (size > kLargest) return ::operator new(size);
   Shelf& shelf = ShelfFor(size);
   if (FreeCell* cell = shelf.free) {
+    // Its link lies in its first bytes, which are readable only while it is read.
+    Unpoison(cell, sizeof(FreeCell));
     shelf.free = cell->next;
-    return cell;
+    Poison(cell, sizeof(FreeCell));
+    return HandedOut(cell, size);
   }
   const std::size_t room = Rounded(size);
   if (std::size_t(shelf.end - shelf.next) < room) {
     // A block begins on a cache line, so that a size of whole lines, such as a scene object's, keeps each of
-    // its cells on their own. Its last cell holds the block before.
-    const bool huge = ++shelf.blockCount > kBlocksBeforeHuge;
-    const std::size_t bytes = huge ? kHugeBlock : kBlock;
+    // its cells on their own. Its last grain holds the block before.
+    const int number = ++shelf.blockCount;
+    const bool huge = number > kBlocksBeforeHuge;
+    const std::size_t bytes = BlockBytes(number);
     char* block = static_cast<char*>(::operator new(bytes, std::align_val_t(huge ? kHugeBlock : kLine)));
 #ifdef MADV_HUGEPAGE
     if (huge) madvise(block, bytes, MADV_HUGEPAGE);  // a hint: the block works without it
 #endif
     shelf.next = block;
     shelf.end = block + bytes - kGrain;
-    *reinterpret_cast<void**>(shelf.end) = std::exchange(shelf.blocks, block);
+    Previous(block, bytes) = std::exchange(shelf.blocks, block);
+    Poison(block, bytes - kGrain);
   }
-  return std::exchange(shelf.next, shelf.next + room);
+  return HandedOut(std::exchange(shelf.next, shelf.next + room), size);
 }
 
 void Give(void* place, std::size_t size) noexcept {
@@ -73,7 +119,30 @@ void Give(void* place, std::size_t size) noexcept {
     return;
   }
   Shelf& shelf = ShelfFor(size);
+  Unpoison(place, sizeof(FreeCell));
   shelf.free = new (place) FreeCell{shelf.free};
+  Poison(place, Rounded(size));
+}
+
+std::size_t Footprint() {
+  std::size_t bytes = 0;
+  for (const Shelf& shelf : Shelves()) {
+    for (int number = 1; number <= shelf.blockCount; ++number) bytes += BlockBytes(number);
+  }
+  return bytes;
+}
+
+bool OnHugePage(const void* cell, std::size_t size) {
+  if (size > kLargest) return false;
+  const Shelf& shelf = ShelfFor(size);
+  const auto at = reinterpret_cast<std::uintptr_t>(cell);
+  void* block = shelf.blocks;
+  for (int number = shelf.blockCount; number > kBlocksBeforeHuge; --number) {
+    const auto start = reinterpret_cast<std::uintptr_t>(block);
+    if (at >= start && at < start + kHugeBlock) return start % kHugeBlock == 0;
+    block = Previous(block, kHugeBlock);
+  }
+  return false;
 }
 
 }  // namespace scene_memory

@@ -10,32 +10,22 @@ namespace scene_memory {
 
 /// Room for `size` bytes, aligned as new aligns.
 void* Take(std::size_t size);
-/// Hands back what Take gave for the same size.
+/// Hands back what Take gave for the same size. Under the address sanitizer, memory on a shelf or not yet
+/// handed out is unaddressable, as freed heap memory is.
 void Give(void* place, std::size_t size) noexcept;
 
-/// The sanitizers watch each object's memory alone, so their builds leave it to the heap.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-inline constexpr bool kShelved = false;
-#else
-inline constexpr bool kShelved = true;
-#endif
-#else
-inline constexpr bool kShelved = true;
-#endif
+/// Bytes that this thread's shelves hold, in use or not: their blocks are kept for what is made again.
+std::size_t Footprint();
+/// Whether a cell that Take gave for that size lies in a block of a huge page, aligned to one so that the
+/// system may back it with one. It walks the size's blocks.
+bool OnHugePage(const void* cell, std::size_t size);
 
 /// Gives a class's objects this memory: alike ones lie together, which many of them walked in a frame need.
 /// One aligned beyond what new aligns goes to the heap.
 struct Shelved {
-  static void* operator new(std::size_t size) { return kShelved ? Take(size) : ::operator new(size); }
+  static void* operator new(std::size_t size) { return Take(size); }
   static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
-  static void operator delete(void* place, std::size_t size) noexcept {
-    if constexpr (kShelved) {
-      Give(place, size);
-    } else {
-      ::operator delete(place);
-    }
-  }
+  static void operator delete(void* place, std::size_t size) noexcept { Give(place, size); }
   static void operator delete(void* place, std::size_t /*size*/, std::align_val_t align) noexcept {
     ::operator delete(place, align);
   }

@@ -1,52 +1,85 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <random>
 #include <vector>
 
 #include "engine/scene/SceneMemory.h"
 
 namespace {
 
+constexpr std::size_t kNewAlign = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
+/// Scene objects and components are smaller than this: their sizes all live on shelves.
+constexpr std::size_t kObjectSizes = 2048;
+
 std::uintptr_t Address(const void* place) { return reinterpret_cast<std::uintptr_t>(place); }
 
-TEST(SceneMemoryTest, AlikeSizesLieSideBySideInTheOrderTheyWereMade) {
-  // An odd size, so that nothing else in the program shares its shelf.
-  constexpr std::size_t kSize = 1000, kRoom = 1008, kCount = 400;
+std::vector<void*> TakeMany(std::size_t size, std::size_t count) {
   std::vector<void*> made;
-  for (std::size_t i = 0; i < kCount; ++i) made.push_back(scene_memory::Take(kSize));
-  int apart = 0;
-  for (std::size_t i = 1; i < kCount; ++i) {
-    EXPECT_EQ(Address(made[i]) % __STDCPP_DEFAULT_NEW_ALIGNMENT__, 0u);
-    if (Address(made[i]) == Address(made[i - 1]) + kRoom) ++apart;
+  for (std::size_t i = 0; i < count; ++i) made.push_back(scene_memory::Take(size));
+  return made;
+}
+
+void GiveAll(const std::vector<void*>& made, std::size_t size) {
+  for (void* each : made) scene_memory::Give(each, size);
+}
+
+// Each test takes sizes of its own, so that nothing else in the program shares their cells.
+
+TEST(SceneMemoryTest, AFreedCellIsTakenAgainForItsSizeOnly) {
+  struct Case {
+    std::size_t freed, taken;
+    bool again;
+  };
+  for (const auto [freed, taken, again] : {Case{984, 984, true}, Case{984, 992, true}, Case{984, 1200, false},
+                                           Case{1144, 1120, false}, Case{8, 8, true}}) {
+    void* first = scene_memory::Take(freed);
+    scene_memory::Give(first, freed);
+    void* next = scene_memory::Take(taken);
+    // Sizes within one step of new's alignment share cells: the smaller would waste the difference anyway.
+    EXPECT_EQ(next == first, again) << freed << " freed, " << taken << " taken";
+    std::memset(next, 1, taken);  // all of it is the taker's
+    scene_memory::Give(next, taken);
   }
-  // Only where one block ends and the next begins are two neighbours not side by side.
-  EXPECT_GE(apart, int(kCount) - 3);
-  for (void* each : made) scene_memory::Give(each, kSize);
-}
-
-TEST(SceneMemoryTest, ASizeOfWholeCacheLinesKeepsEachCellOnItsOwnLines) {
-  // Another odd size: a scene object's placement then takes two lines, not three.
-  constexpr std::size_t kSize = 1280, kCount = 300;
-  std::vector<void*> made;
-  for (std::size_t i = 0; i < kCount; ++i) made.push_back(scene_memory::Take(kSize));
-  for (void* each : made) EXPECT_EQ(Address(each) % 64, 0u);
-  for (void* each : made) scene_memory::Give(each, kSize);
-}
-
-TEST(SceneMemoryTest, WhatIsHandedBackIsGivenAgainForTheSameSizeOnly) {
-  void* first = scene_memory::Take(984);
-  scene_memory::Give(first, 984);
-  void* other = scene_memory::Take(1200);
-  EXPECT_NE(other, first);
-  // Sizes that round to the same room share it.
-  void* again = scene_memory::Take(992);
-  EXPECT_EQ(again, first);
   // A size too large for the shelves comes from the heap and goes back to it.
   void* large = scene_memory::Take(1 << 16);
-  EXPECT_NE(large, nullptr);
+  ASSERT_NE(large, nullptr);
+  std::memset(large, 1, 1 << 16);
   scene_memory::Give(large, 1 << 16);
-  scene_memory::Give(again, 992);
-  scene_memory::Give(other, 1200);
+}
+
+TEST(SceneMemoryTest, MemoryStaysFlatOverManyLevels) {
+  // Each level makes objects of a few sizes, up to as many as the first made, and ends them in any order.
+  constexpr std::size_t kSizes[] = {40, 216, 1016, 1904};
+  constexpr std::size_t kMost[] = {4000, 2500, 600, 1500};
+  std::mt19937 random(3);
+  std::size_t footprint = 0;
+  for (int level = 0; level < 40; ++level) {
+    std::vector<std::pair<void*, std::size_t>> made;
+    for (std::size_t kind = 0; kind < std::size(kSizes); ++kind) {
+      const std::size_t count = level == 0 ? kMost[kind] : random() % (kMost[kind] + 1);
+      for (std::size_t i = 0; i < count; ++i)
+        made.emplace_back(scene_memory::Take(kSizes[kind]), kSizes[kind]);
+    }
+    std::ranges::shuffle(made, random);
+    if (level == 0) footprint = scene_memory::Footprint();
+    ASSERT_EQ(scene_memory::Footprint(), footprint) << "level " << level;
+    for (const auto& [place, size] : made) scene_memory::Give(place, size);
+  }
+}
+
+TEST(SceneMemoryTest, EverySizeIsAlignedAsNewAligns) {
+  for (std::size_t size = 1; size <= 2 * kObjectSizes; ++size) {
+    const std::vector<void*> made = TakeMany(size, 3);
+    for (const void* each : made) ASSERT_EQ(Address(each) % kNewAlign, 0u) << size;
+    // A size of whole cache lines, such as a scene object's, keeps each of its cells on lines of their own.
+    if (size % 64 == 0 && size <= kObjectSizes) {
+      for (const void* each : made) ASSERT_EQ(Address(each) % 64, 0u) << size;
+    }
+    GiveAll(made, size);
+  }
 }
 
 TEST(SceneMemoryTest, AClassAlignedBeyondNewIsAlignedAsItAsks) {
@@ -59,18 +92,64 @@ TEST(SceneMemoryTest, AClassAlignedBeyondNewIsAlignedAsItAsks) {
   for (const Wide* each : made) delete each;
 }
 
-TEST(SceneMemoryTest, ASizeOfThousandsGoesOnInBlocksOfAHugePage) {
-  // Another odd size. Its first 8 blocks are of 256 KB, which hold 135 each; the next starts a huge page.
-  constexpr std::size_t kSize = 1936, kHuge = std::size_t(2) << 20, kFirst = 8 * 135, kCount = kFirst + 1000;
-  std::vector<void*> made;
-  for (std::size_t i = 0; i < kCount; ++i) made.push_back(scene_memory::Take(kSize));
-  int smallBlocks = 1;
-  for (std::size_t i = 1; i < kFirst; ++i) smallBlocks += Address(made[i]) != Address(made[i - 1]) + kSize;
-  EXPECT_EQ(smallBlocks, 8);
-  EXPECT_EQ(Address(made[kFirst]) % kHuge, 0u);
-  for (std::size_t i = kFirst + 1; i < kCount; ++i)
-    ASSERT_EQ(Address(made[i]), Address(made[i - 1]) + kSize) << i;
-  for (void* each : made) scene_memory::Give(each, kSize);
+/// How many of the cells lie right after the one made before, with no more between than alignment needs.
+std::size_t SideBySide(const std::vector<void*>& made, std::size_t size) {
+  std::size_t count = 0;
+  for (std::size_t i = 1; i < made.size(); ++i) {
+    const std::uintptr_t step = Address(made[i]) - Address(made[i - 1]);
+    count += step >= size && step < size + kNewAlign;
+  }
+  return count;
 }
+
+TEST(SceneMemoryTest, AlikeSizesLieSideBySideInTheOrderTheyWereMade) {
+  constexpr std::size_t kSize = 1000, kCount = 400;
+  const std::vector<void*> made = TakeMany(kSize, kCount);
+  // Only where one block ends and the next begins, or where a cell handed back before is taken again, are two
+  // neighbours apart.
+  EXPECT_GE(SideBySide(made, kSize), kCount - 8);
+  GiveAll(made, kSize);
+}
+
+TEST(SceneMemoryTest, ASizeMadeByTheThousandsLiesOnHugePagesAndAFewDoNot) {
+  constexpr std::size_t kSize = 1928, kCount = 20000;
+  const std::vector<void*> made = TakeMany(kSize, kCount);
+  EXPECT_FALSE(scene_memory::OnHugePage(made.front(), kSize)) << "a size of a few takes no huge page";
+  const auto firstHuge =
+      std::ranges::find_if(made, [](void* each) { return scene_memory::OnHugePage(each, kSize); });
+  EXPECT_LT(firstHuge - made.begin(), std::ptrdiff_t(kCount / 10))
+      << "the rest, nine in ten, are on huge pages";
+  for (auto each = firstHuge; each != made.end(); ++each) {
+    ASSERT_TRUE(scene_memory::OnHugePage(*each, kSize)) << each - made.begin();
+    ASSERT_EQ(Address(*each) % kNewAlign, 0u) << each - made.begin();
+  }
+  EXPECT_GE(SideBySide(made, kSize), kCount - kCount / 100);
+  GiveAll(made, kSize);
+}
+
+#if __has_feature(address_sanitizer)
+void Read(const char& place) { [[maybe_unused]] volatile char sink = place; }
+
+TEST(SceneMemoryDeathTest, AUseOfMemoryThatNoOneHoldsIsReportedAsTheHeapReportsIt) {
+  struct Object : scene_memory::Shelved {
+    char bytes[360] = {};
+  };
+  EXPECT_DEATH(
+      {
+        const Object* freed = new Object;
+        delete freed;
+        Read(freed->bytes[0]);
+      },
+      "use-after-poison")
+      << "a freed object";
+  // A size no one else takes, so that its block is fresh.
+  constexpr std::size_t kSize = 1960;
+  EXPECT_DEATH(Read(static_cast<char*>(scene_memory::Take(kSize))[kSize + 8]), "use-after-poison")
+      << "beyond the newest cell, where none was handed out";
+  constexpr std::size_t kShort = 1944;  // in a room of a whole step of alignment
+  EXPECT_DEATH(Read(static_cast<char*>(scene_memory::Take(kShort))[kShort]), "use-after-poison")
+      << "past a cell's own bytes";
+}
+#endif
 
 }  // namespace

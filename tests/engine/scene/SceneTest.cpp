@@ -253,6 +253,36 @@ TEST_F(SceneTest, APoolHandsBackWhicheverInstancesWentOutAndMakesNoMoreThanAreIn
   EXPECT_EQ(holder.ChildCount(), 2u);
 }
 
+TEST_F(SceneTest, APoolTakesAgainWhatWentOutOfUseWhileItsObjectWasOff) {
+  // Under an object that is off, an instance switching off tells its pool nothing.
+  SceneObject& holder = NewObject();
+  holder.Add<Pool>(Template{"Drop", [](SceneObject&) {}}, 2);
+  Pool& pool = *Pool::Find("Drop");
+  const std::set<SceneObject*> both{&holder.Child(0), &holder.Child(1)};
+  pool.Take({});  // in use as the pool's object goes off
+  holder.SetActive(false);
+  pool.Take({});
+  for (SceneObject* each : both) each->SetActive(false);
+  std::set<SceneObject*> taken{&pool.Take({}), &pool.Take({})};
+  EXPECT_EQ(taken, both) << "taken while the pool's object is off";
+
+  for (SceneObject* each : both) each->SetActive(false);
+  holder.SetActive(true);
+  taken = {&pool.Take({}), &pool.Take({})};
+  EXPECT_EQ(taken, both) << "taken once it is on again";
+  EXPECT_EQ(holder.ChildCount(), 2u);
+
+  // Taken and let go again and again while off, a few at a time: it does not grow past twice what is in use.
+  for (SceneObject* each : both) each->SetActive(false);
+  holder.SetActive(false);
+  for (int round = 0; round < 200; ++round) {
+    std::vector<SceneObject*> inUse;
+    for (int i = 0; i < 5; ++i) inUse.push_back(&pool.Take({}));
+    for (SceneObject* each : inUse) each->SetActive(false);
+  }
+  EXPECT_LE(holder.ChildCount(), 10u);
+}
+
 TEST_F(SceneTest, EveryObjectFollowsItsParentsWhateverTheOrderOfMovesAndReads) {
   // A chain of four, moved and read in a fixed shuffle; each is where the sum of its offsets puts it.
   std::vector<SceneObject*> chain{&NewObject()};
