@@ -94,9 +94,10 @@ TEST_F(CatchingTest, ALongNoteIsMadeAsItComesNearAndEachSegmentStandsAsIfAllWere
       if (before) ASSERT_EQ(ball.spawnOrder.segment, before->spawnOrder.segment + 1);
       before = &ball;
     }
-    // Nothing is missing up to well above the screen, made or not.
-    const int spawned = Loop().CurrentRun().catches + spared + int(all.size());
-    if (spawned < 300) ASSERT_GT(all.back() + 0.5f, 3 * 5);
+    // Nothing is missing, made or not, and segments are made or kept unseen up to well above the screen.
+    ASSERT_EQ(Loop().CurrentRun().catches + spared + int(all.size()), 300);
+    const std::size_t placed = balls.size() + Spawner().Object().Get<UnseenSegments>()->size();
+    if (placed < all.size()) ASSERT_GT(all[placed - 1] + 0.5f, 3 * 5);
     if (!balls.empty()) ASSERT_EQ(balls.back()->Object().Position().y, all[balls.size() - 1]);
   };
   for (int frame = 0; ThePlayer().playerTime < 10; ++frame) {

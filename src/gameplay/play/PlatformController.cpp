@@ -215,6 +215,10 @@ std::vector<float> PlatformController::Heights() const {
   std::vector<std::pair<Ball::SpawnOrder, float>> all;
   if (unseen_) all = unseen_->Heights();
   for (const auto& ball : ballList) all.emplace_back(ball->spawnOrder, ball->Object().Position().y);
+  for (const Tail& tail : tails_) {
+    for (int i = tail.next; i < tail.count; ++i)
+      all.emplace_back(Ball::SpawnOrder{tail.sequence, i}, float(HeightOf(tail, i)));
+  }
   std::ranges::stable_sort(all, {}, [](const auto& each) { return each.first; });
   std::vector<float> heights;
   for (const auto& each : all) heights.push_back(each.second);

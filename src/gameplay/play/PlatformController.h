@@ -87,7 +87,8 @@ class PlatformController : public Component {
   void OnPlayerDead(Character& character, Ball& hitBall);
   void ClearGamePlay(Character& character);
 
-  /// The heights of all segments in play, in the order of their spawning, those above the view included.
+  /// The heights of all segments in play, in the order of their spawning, those above the view and those of
+  /// a long note that are not made yet included.
   std::vector<float> Heights() const;
 
   void OnStart() override;
