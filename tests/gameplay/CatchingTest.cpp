@@ -135,6 +135,33 @@ TEST_F(CatchingTest, LongNotesMadeLateTogetherStandInSpawnOrderAmongTheRest) {
   EXPECT_EQ(Loop().CurrentRun().catches, 3 * 120);
 }
 
+// A resume spares the four oldest segments as it would if every one had been made at its note's spawn: a
+// long note's segments that are not made yet count as far as they go, and the rest are the next note's.
+TEST_F(CatchingTest, AResumeSparesTheFourOldestSegmentsMadeOrNot) {
+  // The long note's last segment is each of the four in turn; then two long notes run at once.
+  const std::vector<std::vector<Note>> charts{{{1, 2, 7.95}, {2}, {30}},
+                                              {{1, 2, 8.05}, {2}, {30}},
+                                              {{1, 2, 8.15}, {2}, {30}},
+                                              {{1, 2, 8.25}, {2}, {30}},
+                                              {{1, 2, 8.05}, {1.5, 1, 8.05}, {2}, {30}}};
+  for (const auto& chart : charts) {
+    SCOPED_TRACE(fmt::format("{} notes, the first held {:g} s", chart.size(), chart.front().hold));
+    StartChart(chart);
+    PlayTo(-0.9);
+    std::vector<float> before = Spawner().Heights();
+    ASSERT_GT(before.size(), 80u);
+    while (!before.empty()) {
+      Loop().PauseGame();
+      Loop().ResumeGame();
+      const std::vector<float> after = Spawner().Heights();
+      const std::vector<float> left(before.begin() + std::min<std::size_t>(4, before.size()), before.end());
+      EXPECT_EQ(after, left);
+      if (after != left) break;
+      before = after;
+    }
+  }
+}
+
 // Segments above the view are kept as places and made as they come near it: the play is that of segments
 // made at their spawn, to the bit.
 TEST_F(CatchingTest, SegmentsAboveTheViewStandAndAreCaughtAsIfMadeAtTheirSpawn) {

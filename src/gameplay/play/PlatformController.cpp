@@ -253,9 +253,11 @@ void PlatformController::GrowTails() {
 
 PlatformController::Tail* PlatformController::TailBefore(const Ball::SpawnOrder* order,
                                                          const Character* character) {
-  // The tails are in the order of their requests' spawns.
-  const auto first = std::ranges::find_if(
-      tails_, [&](const Tail& tail) { return !character || tail.request.character == character; });
+  // The tails are in the order of their requests' spawns. One that has run out has no next segment, though a
+  // count may not have erased it yet.
+  const auto first = std::ranges::find_if(tails_, [&](const Tail& tail) {
+    return tail.next < tail.count && (!character || tail.request.character == character);
+  });
   if (first == tails_.end() || (order && !(first->NextOrder() < *order))) return nullptr;
   return &*first;
 }
