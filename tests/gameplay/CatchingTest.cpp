@@ -135,6 +135,28 @@ TEST_F(CatchingTest, LongNotesMadeLateTogetherStandInSpawnOrderAmongTheRest) {
   EXPECT_EQ(Loop().CurrentRun().catches, 3 * 120);
 }
 
+// A pause holds the segments of a long note that are still to be made with the rest, so that once play goes
+// on they are made where their times put them.
+TEST_F(CatchingTest, APauseHoldsALongNoteWholeTheSegmentsNotYetMadeIncluded) {
+  StartChart({{0.5, 2, 30}, {40}});
+  PlayTo(5);
+  Play("pause\nresume\nwait 3\ntap Resume");
+  int checked = 0;
+  for (int frame = 0; ThePlayer().playerTime < 15; ++frame) {
+    playtest->Frame(frame % 50 == 49 ? 0.5 : 0.004 * (1 + frame % 7));
+    const std::vector<float> all = Spawner().Heights();
+    for (std::size_t i = 1; i < all.size(); ++i) ASSERT_NEAR(all[i] - all[i - 1], 0.1 * 5, 1e-3) << i;
+    for (const auto& ball : Spawner().ballList) {
+      const double ahead = ball->timeAppear + 0.1 * double(ball->spawnOrder.segment) - ThePlayer().playerTime;
+      ASSERT_NEAR(ball->Object().Position().y, ahead * 5, 1e-3) << ball->spawnOrder.segment;
+    }
+    checked += int(all.size());
+  }
+  EXPECT_GT(checked, 50'000);
+  PlayTo(33);
+  EXPECT_EQ(Loop().CurrentRun().catches, 300 - 4);
+}
+
 // A resume spares the four oldest segments as it would if every one had been made at its note's spawn: a
 // long note's segments that are not made yet count as far as they go, and the rest are the next note's.
 TEST_F(CatchingTest, AResumeSparesTheFourOldestSegmentsMadeOrNot) {
