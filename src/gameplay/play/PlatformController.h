@@ -96,8 +96,11 @@ class PlatformController : public Component {
   int FrameOrder() const override { return frame_order::kSpawn; }
 
  private:
-  /// The segments of a long note that stand too far ahead to be made yet. They are made as they come
-  /// near, where and as they would have been had they been made with the rest.
+  /// The segments of a long note that stand too far ahead to be made yet. They are made as they come near,
+  /// as they would have been with the rest but where their times put them: the height at the spawn less the
+  /// sum of the frames' falls since. One made at the spawn strays from its time by the rounding of its own
+  /// float steps (a few thousandths of a unit over 40 s, near a tenth over 200 s), so a catch may come a
+  /// frame earlier or later than it would have.
   struct Tail {
     CreateBallRequest request;
     std::int64_t sequence = 0;
