@@ -106,9 +106,10 @@ TEST_F(CatchingTest, ALongNoteIsMadeAsItComesNearAndEachSegmentStandsAsIfAllWere
       if (before) ASSERT_EQ(ball.spawnOrder.segment, before->spawnOrder.segment + 1);
       before = &ball;
     }
-    // Nothing is missing up to well above the screen, made or not.
-    const int spawned = Loop().CurrentRun().catches + spared + int(all.size());
-    if (spawned < 300) ASSERT_GT(all.back() + 0.5f, 3 * 5);
+    // Nothing is missing, made or not, and segments are made or kept unseen up to well above the screen.
+    ASSERT_EQ(Loop().CurrentRun().catches + spared + int(all.size()), 300);
+    const std::size_t placed = balls.size() + Spawner().Object().Get<UnseenSegments>()->size();
+    if (placed < all.size()) ASSERT_GT(all[placed - 1] + 0.5f, 3 * 5);
     if (!balls.empty()) ASSERT_EQ(balls.back()->Object().Position().y, all[balls.size() - 1]);
   };
   for (int frame = 0; ThePlayer().playerTime < 10; ++frame) {
@@ -144,6 +145,55 @@ TEST_F(CatchingTest, LongNotesMadeLateTogetherStandInSpawnOrderAmongTheRest) {
   EXPECT_GT(checked, 10'000);
   PlayTo(19);
   EXPECT_EQ(Loop().CurrentRun().catches, 3 * 120);
+}
+
+// A pause holds the segments of a long note that are still to be made with the rest, so that once play goes
+// on they are made where their times put them.
+TEST_F(CatchingTest, APauseHoldsALongNoteWholeTheSegmentsNotYetMadeIncluded) {
+  StartChart({{0.5, 2, 30}, {40}});
+  PlayTo(5);
+  Play("pause\nresume\nwait 3\ntap Resume");
+  int checked = 0;
+  for (int frame = 0; ThePlayer().playerTime < 15; ++frame) {
+    playtest->Frame(frame % 50 == 49 ? 0.5 : 0.004 * (1 + frame % 7));
+    const std::vector<float> all = Spawner().Heights();
+    for (std::size_t i = 1; i < all.size(); ++i) ASSERT_NEAR(all[i] - all[i - 1], 0.1 * 5, 1e-3) << i;
+    for (const auto& ball : Spawner().ballList) {
+      const double ahead = ball->timeAppear + 0.1 * double(ball->spawnOrder.segment) - ThePlayer().playerTime;
+      ASSERT_NEAR(ball->Object().Position().y, ahead * 5, 1e-3) << ball->spawnOrder.segment;
+    }
+    checked += int(all.size());
+  }
+  EXPECT_GT(checked, 50'000);
+  PlayTo(33);
+  EXPECT_EQ(Loop().CurrentRun().catches, 300 - 4);
+}
+
+// A resume spares the four oldest segments as it would if every one had been made at its note's spawn: a
+// long note's segments that are not made yet count as far as they go, and the rest are the next note's.
+TEST_F(CatchingTest, AResumeSparesTheFourOldestSegmentsMadeOrNot) {
+  // The long note's last segment is each of the four in turn; then two long notes run at once.
+  const std::vector<std::vector<Note>> charts{{{1, 2, 7.95}, {2}, {30}},
+                                              {{1, 2, 8.05}, {2}, {30}},
+                                              {{1, 2, 8.15}, {2}, {30}},
+                                              {{1, 2, 8.25}, {2}, {30}},
+                                              {{1, 2, 8.05}, {1.5, 1, 8.05}, {2}, {30}}};
+  for (const auto& chart : charts) {
+    SCOPED_TRACE(fmt::format("{} notes, the first held {:g} s", chart.size(), chart.front().hold));
+    StartChart(chart);
+    PlayTo(-0.9);
+    std::vector<float> before = Spawner().Heights();
+    ASSERT_GT(before.size(), 80u);
+    while (!before.empty()) {
+      Loop().PauseGame();
+      Loop().ResumeGame();
+      const std::vector<float> after = Spawner().Heights();
+      const std::vector<float> left(before.begin() + std::min<std::size_t>(4, before.size()), before.end());
+      EXPECT_EQ(after, left);
+      if (after != left) break;
+      before = after;
+    }
+  }
 }
 
 // Segments above the view are kept as places and made as they come near it: the play is that of segments

@@ -14,6 +14,7 @@
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class RunTest : public LevelTest {
  protected:
@@ -96,6 +97,14 @@ TEST_F(RunTest, AMissClearsTheNearNotesAndContinuingRestartsAllTheRest) {
   MissAndContinue();
   PlayTo(4.1);
   EXPECT_EQ(Loop().CurrentRun().catches, 2);
+}
+
+TEST_F(RunTest, AMissOnALongNoteClearsItWholeTheSegmentsNotYetMadeIncluded) {
+  StartChart({{1, 0, 10}, {20}});
+  MissAndContinue();
+  PlayTo(16);
+  EXPECT_THAT(Spawner().Heights(), IsEmpty());
+  Play("until catches 1 5\nuntil lives 1 0");
 }
 
 TEST_F(RunTest, MissingTheLastNoteOfAPassLeavesTheNextPassWhole) {

@@ -215,6 +215,10 @@ std::vector<float> PlatformController::Heights() const {
   std::vector<std::pair<Ball::SpawnOrder, float>> all;
   if (unseen_) all = unseen_->Heights();
   for (const auto& ball : ballList) all.emplace_back(ball->spawnOrder, ball->Object().Position().y);
+  for (const Tail& tail : tails_) {
+    for (int i = tail.next; i < tail.count; ++i)
+      all.emplace_back(Ball::SpawnOrder{tail.sequence, i}, float(HeightOf(tail, i)));
+  }
   std::ranges::stable_sort(all, {}, [](const auto& each) { return each.first; });
   std::vector<float> heights;
   for (const auto& each : all) heights.push_back(each.second);
@@ -249,9 +253,11 @@ void PlatformController::GrowTails() {
 
 PlatformController::Tail* PlatformController::TailBefore(const Ball::SpawnOrder* order,
                                                          const Character* character) {
-  // The tails are in the order of their requests' spawns.
-  const auto first = std::ranges::find_if(
-      tails_, [&](const Tail& tail) { return !character || tail.request.character == character; });
+  // The tails are in the order of their requests' spawns. One that has run out has no next segment, though a
+  // count may not have erased it yet.
+  const auto first = std::ranges::find_if(tails_, [&](const Tail& tail) {
+    return tail.next < tail.count && (!character || tail.request.character == character);
+  });
   if (first == tails_.end() || (order && !(first->NextOrder() < *order))) return nullptr;
   return &*first;
 }

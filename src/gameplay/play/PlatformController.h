@@ -87,7 +87,8 @@ class PlatformController : public Component {
   void OnPlayerDead(Character& character, Ball& hitBall);
   void ClearGamePlay(Character& character);
 
-  /// The heights of all segments in play, in the order of their spawning, those above the view included.
+  /// The heights of all segments in play, in the order of their spawning, those above the view and those of
+  /// a long note that are not made yet included.
   std::vector<float> Heights() const;
 
   void OnStart() override;
@@ -95,8 +96,11 @@ class PlatformController : public Component {
   int FrameOrder() const override { return frame_order::kSpawn; }
 
  private:
-  /// The segments of a long note that stand too far ahead to be made yet. They are made as they come
-  /// near, where and as they would have been had they been made with the rest.
+  /// The segments of a long note that stand too far ahead to be made yet. They are made as they come near,
+  /// as they would have been with the rest but where their times put them: the height at the spawn less the
+  /// sum of the frames' falls since. One made at the spawn strays from its time by the rounding of its own
+  /// float steps (a few thousandths of a unit over 40 s, near a tenth over 200 s), so a catch may come a
+  /// frame earlier or later than it would have.
   struct Tail {
     CreateBallRequest request;
     std::int64_t sequence = 0;
