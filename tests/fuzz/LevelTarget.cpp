@@ -8,7 +8,11 @@
 #include "gameplay/level/LevelData.h"
 #include "gameplay/level/LevelGenerator.h"
 #include "gameplay/level/LevelManager.h"
+#include "gameplay/level/NoteMaking.h"
+#include "gameplay/play/Ball.h"
+#include "gameplay/play/Character.h"
 #include "gameplay/play/Gameplay.h"
+#include "gameplay/play/PlatformController.h"
 #include "gameplay/play/Player.h"
 #include "screens/core/UIMainGame.h"
 
@@ -20,20 +24,18 @@ class LevelTarget final : public FuzzTarget {
 
  private:
   void Feed(std::string_view input) override {
-    LevelData level;
-    if (!level.GetAllNotesFromString(input))
+    // The check that the game runs, with what the scene's spawner makes of the notes.
+    LevelGenerator& generator = *LevelManager::Instance()->levelGenerator;
+    const LevelData& level = generator.levelData;
+    if (!generator.CreateLevelFromJson(input))
       return Require(level.noteList.empty(), "a refusal leaves no notes");
     Require(std::ranges::is_sorted(level.noteList, {}, &LevelData::NoteData::timeAppear),
             "notes are in order");
-    using Line = LevelData::NoteData::Line;
-    for (const auto& note : level.noteList) {
+    for (const auto& note : level.noteList)
       Require(std::isfinite(note.timeAppear) && std::isfinite(note.duration), "times are finite");
-      Require(int(note.location) >= int(Line::Line1) - 1 && int(note.location) <= int(Line::Line5) + 1,
-              "every note is within the animal's reach");
-    }
-    Require(std::ranges::any_of(level.noteList,
-                                [](const auto& note) { return note.duration > 0 && note.timeAppear >= 0; }),
-            "something is left to catch");
+    const NoteMaking making = generator.platform->Making();
+    Require(std::ranges::any_of(level.noteList, [&](const auto& note) { return making.IsMade(note); }),
+            "play makes something to catch");
     Play(input);
   }
 
@@ -47,15 +49,27 @@ class LevelTarget final : public FuzzTarget {
     levels.StartLevel();
     for (int frame = 0; frame < kMostLoadingFrames && !player.IsStarted(); ++frame) Frames(1);
     RequireReadableFigures();
+    RequireSegmentsInReach();
     // However long the level, its end comes at once, and the next frame repeats it faster.
     for (int repeat = 0; repeat < kRepeats && player.IsStarted(); ++repeat) {
       const double end = levels.levelGenerator->levelData.endOfSongTime;
       player.playerTime = std::max(player.playerTime, std::nextafter(end, HUGE_VAL));
       Frames(1);
       RequireReadableFigures();
+      RequireSegmentsInReach();
     }
     Frames(kFrames, kLongFrame);
     RequireReadableFigures();
+  }
+
+  /// What play makes lies within the animal's reach: the refusal and the spawner agree on what that is.
+  static void RequireSegmentsInReach() {
+    const PlatformController& platform = *LevelManager::Instance()->gameplay->platform;
+    const float reach = std::abs(PlatformController::GetCorrespondingPosX(PlatformController::Line(-1)));
+    for (const auto& ball : platform.ballList) {
+      const float across = ball->Object().Position().x - ball->character->startPosition.x;
+      Require(std::abs(across) <= reach + 1e-3f, "every segment made is within the animal's reach");
+    }
   }
 
   static void RequireReadableFigures() {

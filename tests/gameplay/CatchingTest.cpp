@@ -48,6 +48,18 @@ TEST_F(CatchingTest, TheSidewaysDistanceDecidesPointsAndNeckAndTheNextLaneIsAMis
   Play("until lives 1 2\nuntil catches 5 0");
 }
 
+// Each grade takes in the lower edge of its band and leaves the upper to the next.
+TEST(GradeTest, EachGradeRunsFromItsEdgeUpToTheNext) {
+  for (const auto& [distance, grade] : {std::pair{0.f, ScoreType::Perfect},
+                                        {0.19f, ScoreType::Perfect},
+                                        {0.2f, ScoreType::Amazing},
+                                        {0.39f, ScoreType::Amazing},
+                                        {0.4f, ScoreType::ItsOK},
+                                        {0.64f, ScoreType::ItsOK}}) {
+    EXPECT_EQ(Player::GradeOf(distance), grade) << distance;
+  }
+}
+
 TEST_F(CatchingTest, ANoteOneLaneBeyondTheFiveIsCaughtAtTheBandsEdge) {
   StartChart({{1, -1}, {2, 5}, {3, -1, 0.3}, {30}});
   DragTo(-3);
@@ -194,6 +206,91 @@ TEST_F(CatchingTest, AResumeSparesTheFourOldestSegmentsMadeOrNot) {
       before = after;
     }
   }
+}
+
+// A note due before its pass begins is made in that pass only if a finger could still catch it. One that
+// would stand below the catch costs no life and draws no aim: the pass plays as if it were not there.
+TEST_F(CatchingTest, ANoteDueBeforeItsPassBeginsIsMadeOnlyInThePassesThatCanCatchIt) {
+  struct Frame {
+    int pass, catches, lives;
+    float x;
+  };
+  const auto play = [this](std::vector<Note> chart) {
+    StartChart(chart);
+    Play("follow on");
+    std::vector<Frame> frames;
+    while (Loop().CurrentRun().pass < 4 && frames.size() < 3'000) {
+      playtest->Frame();
+      frames.push_back({Loop().CurrentRun().pass, Loop().CurrentRun().catches, ThePlayer().GetLife(),
+                        Animal().Object().Position().x});
+    }
+    Play("follow off");
+    return frames;
+  };
+  const std::vector<Note> rest{{0.5}, {1.5, 3}};
+  const std::vector<Frame> without = play(rest);
+  ASSERT_EQ(without.back().catches, 6);
+
+  struct Case {
+    double time;
+    int lane;
+    /// The first pass that catches it, or 0 for none. The first pass's clock starts at -2, the others' at
+    /// -2.5.
+    int firstCaught;
+  };
+  for (const auto [time, lane, firstCaught] : {Case{-2.2, 2, 2},
+                                               {-2.4, 2, 2},
+                                               {-2.7, 2, 0},
+                                               {-3.0, 2, 0},
+                                               {-2.9, 1, 0},
+                                               {-1, 2, 1},
+                                               {-2.05, 2, 1},
+                                               {-2.3, 2, 2}}) {
+    SCOPED_TRACE(fmt::format("a note at {} in lane {}", time, lane));
+    std::vector<Note> chart = rest;
+    chart.insert(chart.begin(), {time, lane});
+    const std::vector<Frame> with = play(chart);
+    EXPECT_EQ(with.size(), without.size());
+    const auto differs = [&](std::size_t i) {
+      const Frame &was = without[i], &is = with[i];
+      if (is.pass != was.pass || is.lives != was.lives) return true;
+      const bool caughtYet = firstCaught > 0 && is.pass >= firstCaught;
+      return !caughtYet && (is.catches != was.catches || is.x != was.x);
+    };
+    std::size_t frame = 0;
+    const std::size_t frames = std::min(with.size(), without.size());
+    while (frame < frames && !differs(frame)) ++frame;
+    if (frame < frames) {
+      const Frame &was = without[frame], &is = with[frame];
+      ADD_FAILURE() << fmt::format(
+          "frame {}: pass {}, {} catches, {} lives, at {}; without it {}, {}, {}, {}", frame, is.pass,
+          is.catches, is.lives, is.x, was.pass, was.catches, was.lives, was.x);
+    }
+    // Three passes, the last note of the third caught as the fourth begins.
+    EXPECT_EQ(with.back().catches, without.back().catches + (firstCaught > 0 ? 4 - firstCaught : 0));
+  }
+}
+
+// Resumes may take every made segment of a long note while more of it waits to be made: the next of the
+// animal's segments is still the long note's.
+TEST_F(CatchingTest, TheNextSegmentIsTheLongNotesWhenResumesHaveTakenAllOfItThatWasMade) {
+  StartChart({{1, 2, 30}, {2, 4}, {40}});
+  PlayTo(-0.9);
+  // A pause makes the segments that stood unseen above the view.
+  Loop().PauseGame();
+  const std::int64_t held = Spawner().ballList.front()->spawnOrder.request;
+  const auto isHeld = [held](const auto& ball) { return ball->spawnOrder.request == held; };
+  int resumes = 0;
+  for (;; Loop().PauseGame()) {
+    Loop().ResumeGame();
+    ++resumes;
+    if (std::ranges::none_of(Spawner().ballList, isHeld)) break;
+  }
+  ASSERT_GT(resumes, 10);
+  const Ball* next = Spawner().NextBallOf(Animal());
+  ASSERT_TRUE(next);
+  EXPECT_EQ(next->spawnOrder.request, held);
+  EXPECT_EQ(next->spawnOrder.segment, 4 * resumes);
 }
 
 // Segments above the view are kept as places and made as they come near it: the play is that of segments

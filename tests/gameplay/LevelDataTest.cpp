@@ -39,25 +39,17 @@ TEST_F(LevelReading, ALevelThatCannotBePlayedIsRefusedWithoutTheCallback) {
            LevelOf(R"({"name": "dino", "block": 17, "timeAppear": 1, "notes": [{"timeAppear": -1e39}]})"),
            LevelOf(R"({"name": "dino", "block": 17, "timeAppear": -1})"),
            LevelOf(R"({"name": "dino", "block": 17, "timeAppear": 0, "notes": [{"timeAppear": 10001}]})"),
+           LevelOf(R"({"name": "dino", "block": 17, "timeAppear": -3e38, "notes": [{"timeAppear": 1}]})"),
            // Past a day: after its notes such a level would stay empty for ever.
            LevelOf(R"({"name": "dino", "block": 17, "timeAppear": 1},
                       {"name": "dino", "block": 17, "timeAppear": 3.4e38})"),
            LevelOf(R"({"name": "dino", "block": 17, "timeAppear": 86401})"),
            LevelOf(
                R"({"name": "dino", "block": 17, "timeAppear": 86399, "notes": [{"timeAppear": 86400.5}]})"),
-           // Nothing to catch: each pass would end at once, and the next begin faster, for ever.
-           LevelOf(R"({"name": "dino", "block": 17, "timeAppear": 1, "notes": [{"timeAppear": 1}]},
-                      {"name": "dino", "block": 17, "timeAppear": 2, "notes": [{"timeAppear": 1.5}]})"),
+           // A day's time in a float: the long note ends where it begins, and leaves nothing to catch.
            LevelOf(
                R"({"name": "dino", "block": 17, "timeAppear": 86399, "notes": [{"timeAppear": 86399.001}]})"),
-           LevelOf(R"({"name": "dino", "block": 17, "timeAppear": -50},
-                      {"name": "dino", "block": 17, "timeAppear": 1, "notes": [{"timeAppear": 1}]})"),
-           // Farther out than the lane beyond the band's edge, where the animal cannot reach.
-           LevelOf(R"({"name": "dino", "block": 17, "timeAppear": 1},
-                      {"name": "dino", "block": 13, "timeAppear": 2})"),
-           LevelOf(R"({"name": "dino", "block": 21, "timeAppear": 1, "notes": [{"timeAppear": 2}]},
-                      {"name": "dino", "block": 17, "timeAppear": 2})"),
-           LevelOf(R"({"name": "dino", "timeAppear": 1})"),
+           // Blocks that would overflow a lane; what else is refused depends on what play makes.
            LevelOf(R"({"name": "dino", "block": -2147483648, "timeAppear": 1})"),
            LevelOf(R"({"name": "dino", "block": 2147483647, "timeAppear": 1})"),
        }) {

@@ -1,3 +1,7 @@
+#include <fmt/ranges.h>
+
+#include <optional>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/JsonValue.h"
 #include "engine/ui/Label.h"
@@ -201,31 +205,76 @@ TEST_F(RunTest, NothingOfAnAbandonedRunReachesIntoTheNext) {
   EXPECT_EQ(Music().volume, 1);
 }
 
-TEST_F(RunTest, ALevelThatCannotBePlayedIsRefusedAndNothingIsRecorded) {
-  LaunchGame();
-  const std::string nothingToCatch =
-      R"({"gameData": {"notes": [{"name": "dino", "block": 17, "timeAppear": 1, "notes": [{"timeAppear": 1}]}]}})";
-  for (const std::string& text : {std::string("{"), Chart({}), Chart({{-1}}), Chart({{1, 2, 20'000}}),
-                                  nothingToCatch, Chart({{1}, {2, -2}}), Chart({{1, 6}})}) {
-    Levels().currentLevel.textAsset.text = text;
-    Levels().StartLevel();
-    Play("until texts \"cannot be played\" 1\nwait 0.3\ntap OK\nwait 0.3\nuntil player Prepare 0");
-    EXPECT_FALSE(Shows(GUIName::GUI_UIMainGameHandler));
-    EXPECT_EQ(Progress().m_LastSongPlayed, 0);
-  }
+std::string ShortNote(double time, std::optional<int> block) {
+  const std::string at = block ? fmt::format(R"("block": {}, )", *block) : "";
+  return fmt::format(R"({{"name": "dino", {}"timeAppear": {}}})", at, time);
+}
+std::string LongNote(double time, int block, double end) {
+  return fmt::format(R"({{"name": "dino", "block": {}, "timeAppear": {}, "notes": [{{"timeAppear": {}}}]}})",
+                     block, time, end);
+}
+std::string LevelOf(const std::vector<std::string>& notes) {
+  return fmt::format(R"({{"gameData": {{"notes": [{}]}}}})", fmt::join(notes, ", "));
 }
 
-// As it always played: a stored level that holds such a note keeps the rest.
-TEST_F(RunTest, ALongNoteThatEndsBeforeItBeginsIsLeftOutAndTheRestPlay) {
+// A level is refused only for what play cannot do: a note that it makes where a finger could catch it lies
+// beyond reach, or it makes nothing to catch. What it leaves out, or makes far below the view, it plays as it
+// always did.
+TEST_F(RunTest, ALevelIsRefusedOnlyForWhatPlayCannotDoAndTheRestPlayAsTheyAlwaysDid) {
+  struct Played {
+    int catches, lives, score;
+  };
+  struct Case {
+    const char* what;
+    std::string level;
+    std::optional<Played> played;
+  };
+  const Played sixCaught{6, 2, 24}, threeCaught{3, 2, 12};
+  const std::vector<Case> cases{
+      {"unreadable", "{", {}},
+      {"no note", Chart({}), {}},
+      {"ends before it begins", Chart({{-1}}), {}},
+      {"too many segments", Chart({{1, 2, 20'000}}), {}},
+      {"only an empty long note", LevelOf({LongNote(1, 17, 1)}), {}},
+      {"only empty or reversed long notes", LevelOf({LongNote(1, 17, 1), LongNote(2, 17, 1.5)}), {}},
+      {"an empty long note, and one made past its catch",
+       LevelOf({ShortNote(-50, 17), LongNote(1, 17, 1)}),
+       {}},
+      {"an empty long note, and one past its catch at each pass's start",
+       LevelOf({ShortNote(-2.7, 17), LongNote(1, 17, 1)}),
+       {}},
+      {"block 13", Chart({{1}, {2, -2}}), {}},
+      {"block 21", Chart({{1, 6}}), {}},
+      {"a long note at block 21", LevelOf({LongNote(1, 21, 2), ShortNote(2, 17)}), {}},
+      {"block 100", LevelOf({ShortNote(1, 17), ShortNote(2, 100)}), {}},
+      {"no block", LevelOf({ShortNote(1, 17), ShortNote(2, {})}), {}},
+      {"an empty long note at block 21", LevelOf({ShortNote(1, 17), LongNote(2, 21, 2), ShortNote(3, 17)}),
+       sixCaught},
+      {"a reversed long note", LevelOf({ShortNote(1, 17), LongNote(2, 15, 1.5), ShortNote(3, 17)}),
+       sixCaught},
+      {"block 21 long before the start", LevelOf({ShortNote(-50, 21), ShortNote(1, 17), ShortNote(2, 17)}),
+       sixCaught},
+      {"a catch only in the lead-in", LevelOf({ShortNote(-1, 17), LongNote(1, 17, 1)}), threeCaught},
+      {"a catch only in the lead-ins of later passes", LevelOf({ShortNote(-2.6, 17), LongNote(1, 17, 1)}),
+       threeCaught},
+  };
   LaunchGame();
-  Levels().currentLevel.textAsset.text = R"({"gameData": {"notes": [
-      {"name": "dino", "block": 17, "timeAppear": 1},
-      {"name": "dino", "block": 15, "timeAppear": 2, "notes": [{"timeAppear": 1.5}]},
-      {"name": "dino", "block": 17, "timeAppear": 3},
-      {"name": "dino", "block": 17, "timeAppear": 30}]}})";
-  StartLevel();
-  PlayTo(3.5);
-  Play("until catches 2 0\nuntil lives 2 0");
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    const int lastPlayed = Progress().m_LastSongPlayed;
+    Levels().currentLevel.textAsset.text = each.level;
+    Levels().StartLevel();
+    if (!each.played) {
+      Play("until texts \"cannot be played\" 1\nwait 0.3\ntap OK\nwait 0.3\nuntil player Prepare 0");
+      EXPECT_FALSE(Shows(GUIName::GUI_UIMainGameHandler));
+      EXPECT_EQ(Progress().m_LastSongPlayed, lastPlayed);
+      continue;
+    }
+    Play("until player Started 0.1\nfollow on\nuntil pass 4\nfollow off");
+    EXPECT_EQ(Loop().CurrentRun().catches, each.played->catches);
+    EXPECT_EQ(ThePlayer().GetLife(), each.played->lives);
+    EXPECT_EQ(Animal().GetScore(), each.played->score);
+  }
 }
 
 TEST_F(RunTest, TheNextLaunchOpensOnTheLevelPlayedLastUnlessItIsNotPacked) {

@@ -9,6 +9,7 @@
 #include "engine/core/Strings.h"
 #include "framework/utils/Numbers.h"
 #include "gameplay/level/ContentTotalData.h"
+#include "gameplay/level/NoteMaking.h"
 
 namespace {
 
@@ -26,16 +27,6 @@ bool HasFiniteTime(const Note& note) {
 
 bool ComesInADay(const Note& note) { return note.timeAppear <= LevelData::kLatestNoteTime; }
 
-/// The animal stops at the band's edge, and there still catches a note one lane beyond the five; no farther.
-bool CanBeReached(const NoteData& note) {
-  const int lane = int(note.location);
-  return lane >= int(NoteData::Line::Line1) - 1 && lane <= int(NoteData::Line::Line5) + 1;
-}
-
-/// A long note that ends where it begins, or before, has no segment: play drops it. A level begins at 0, as
-/// "ends before it begins" says: a note long before that is never made.
-bool HasSomethingToCatch(const NoteData& note) { return note.duration > 0 && note.timeAppear >= 0; }
-
 NoteData ToNoteData(const Note& note) {
   const auto time = float(note.timeAppear);
   const auto lane = NoteData::Line(SaturatingAdd(note.block, -kFirstLaneBlock));
@@ -46,8 +37,7 @@ NoteData ToNoteData(const Note& note) {
 
 double CountSegments(const std::vector<NoteData>& notes) {
   double count = 0;
-  for (const NoteData& note : notes)
-    count += std::ceil(std::max(note.duration, 0.f) / NoteData::kSegmentSeconds);
+  for (const NoteData& note : notes) count += NoteMaking::SegmentCount(note.duration);
   return count;
 }
 
@@ -60,7 +50,11 @@ bool LevelData::ConfigData::IsDiagonal(Direction direction) {
 
 int LevelData::Tempo() const { return bpm > 0 ? std::clamp(bpm, kSlowestTempo, kFastestTempo) : kUsualTempo; }
 
-Result<> LevelData::GetAllNotesFromString(std::string_view text) {
+Result<> LevelData::GetAllNotesFromString(std::string_view text, const NoteMaking* making) {
+  // Without the scene's clocks, every note that has a segment is taken to be made where it can be caught.
+  static const NoteMaking kEveryNoteMade;
+  const NoteMaking& made = making ? *making : kEveryNoteMade;
+  const auto isMade = [&made](const NoteData& note) { return made.IsMade(note); };
   noteList.clear();
   const auto content = FromJson<ZintorContentTool::ContentTotalData>(text, JsonKeys::AnyCase);
   if (!content) return Failure{"The level cannot be read: " + content.Error()};
@@ -75,7 +69,7 @@ Result<> LevelData::GetAllNotesFromString(std::string_view text) {
       return Failure{"A note comes after a day of play"};
     }
     notes.push_back(ToNoteData(note));
-    if (!CanBeReached(notes.back())) {
+    if (isMade(notes.back()) && !NoteMaking::CanBeReached(notes.back().location)) {
       return Failure{fmt::format("A note at block {} lies beyond the animal's reach", note.block)};
     }
   }
@@ -83,7 +77,7 @@ Result<> LevelData::GetAllNotesFromString(std::string_view text) {
   if (notes.empty()) return Failure{"The level has no note to catch"};
   if (notes.back().timeAppear < 0) return Failure{"The level ends before it begins"};
   // Such a level would end each pass at once and start the next faster, for ever.
-  if (!std::ranges::any_of(notes, HasSomethingToCatch)) {
+  if (!std::ranges::any_of(notes, isMade)) {
     return Failure{"The level's notes all end where they begin, or before, and leave nothing to catch"};
   }
   if (CountSegments(notes) > kMostSegments) return Failure{"The level has too many segments"};

@@ -11,6 +11,7 @@
 #include "gameplay/level/GameMode.h"
 
 class Obstacle;
+struct NoteMaking;
 
 class LevelData {
  public:
@@ -82,8 +83,9 @@ class LevelData {
     std::string injectedData;
   };
 
-  /// A level that cannot be played is refused, and leaves no notes.
-  Result<> GetAllNotesFromString(std::string_view text);
+  /// A level that cannot be played is refused, and leaves no notes: one whose notes play makes (by `making`;
+  /// without it, every note that has a segment) hold one beyond reach, or hold nothing to catch.
+  Result<> GetAllNotesFromString(std::string_view text, const NoteMaking* making = nullptr);
   /// The beats a minute that play keeps to and shows: the level's own, within what a song can have, or the
   /// usual tempo when it gives none.
   int Tempo() const;

@@ -1,6 +1,7 @@
 #include "gameplay/level/LevelGenerator.h"
 
 #include <filesystem>
+#include <optional>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Json.h"
@@ -35,7 +36,9 @@ std::vector<LevelAsset> LevelGenerator::PackedLevels() {
 Result<> LevelGenerator::CreateLevelFromJson(std::string_view text, const std::function<void()>& callback) {
   levelData = {};
   levelText = text;
-  auto built = levelData.GetAllNotesFromString(text);
+  // What play will make of the notes is the spawner's to say.
+  const auto making = platform ? std::optional(platform->Making()) : std::nullopt;
+  auto built = levelData.GetAllNotesFromString(text, making ? &*making : nullptr);
   if (built && callback) callback();
   return built;
 }

@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr float kSegmentSeconds = LevelData::NoteData::kSegmentSeconds;
 constexpr double kSpawnAhead = 3;
 /// A long note's segments are made this far ahead of the clock at most, which is well above the screen:
 /// the rest wait in a tail. No shipped song has a note so long that it has one.
@@ -41,6 +40,13 @@ float PlatformController::GetCorrespondingPosX(Line lane) {
 
 bool PlatformController::CanSeeByCamera(const Camera& camera, const SceneObject& object) {
   return object.Position().y > camera.Object().Position().y - kCullDepth;
+}
+
+NoteMaking PlatformController::Making() const {
+  const GamePlayConstant& constants = *GamePlayConstant::Instance();
+  return {.dropSpeed = constants.NOTE_DROP_SPEED,
+          .catchDepth = catchDepth,
+          .passStarts = {-constants.OFFSET_START_ROAD, -constants.OFFSET_START_ROAD_LOOP_GAME}};
 }
 
 void PlatformController::InitPool() {
@@ -100,16 +106,18 @@ void PlatformController::PullDueRequests() {
 }
 
 void PlatformController::CreateSingleBall(const CreateBallRequest& request) {
-  if (request.duration <= 0) return;
+  const int count = NoteMaking::SegmentCount(request.duration);
+  const int first = Making().FirstMade(request.timeAppear, count, player->playerTime);
+  if (first >= count) return;
   Tail source{.request = request,
               .sequence = ++spawned_,
-              .count = int(std::ceil(request.duration / kSegmentSeconds)),
+              .count = count,
               .clock = player->playerTime,
               .totalTimeAppear = TotalTimeOf(request.timeAppear),
               .speedMultiplier = currentGameSpeed,
               .isStarted = player->IsStarted()};
   const double reach = kMakeAhead * GamePlayConstant::Instance()->NOTE_DROP_SPEED;
-  for (int i = 0; i < source.count; ++i) {
+  for (int i = first; i < source.count; ++i) {
     const double height = HeightOf(source, i);
     if (reach > 0 && height >= reach) {
       source.next = i;
@@ -226,8 +234,7 @@ std::vector<float> PlatformController::Heights() const {
 }
 
 double PlatformController::HeightOf(const Tail& tail, int index) const {
-  const double secondsAhead = tail.request.timeAppear + double(kSegmentSeconds) * index - tail.clock;
-  return secondsAhead * GamePlayConstant::Instance()->NOTE_DROP_SPEED - tail.fallen;
+  return Making().HeightAt(tail.request.timeAppear, index, tail.clock) - tail.fallen;
 }
 
 // The segments of a tail fall with it, step by step as they would have, so that they are made in place.

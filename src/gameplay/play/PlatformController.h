@@ -3,12 +3,14 @@
 #pragma once
 
 #include <deque>
+#include <limits>
 #include <vector>
 
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 #include "gameplay/level/LevelData.h"
+#include "gameplay/level/NoteMaking.h"
 #include "gameplay/play/Ball.h"
 #include "gameplay/play/FrameOrder.h"
 #include "gameplay/play/SegmentList.h"
@@ -52,6 +54,8 @@ class PlatformController : public Component {
   std::deque<CreateBallRequest> createBallRequests;
   /// The speed multiplier given to new segments.
   float currentGameSpeed = 1;
+  /// How far below the catch height a segment's middle is still caught: one made lower is not made at all.
+  float catchDepth = std::numeric_limits<float>::infinity();
 
   std::vector<Template> enviromentTileTemplates;
   std::vector<CharacterSkin> neckSkins;
@@ -62,6 +66,8 @@ class PlatformController : public Component {
   static float GetCorrespondingPosX(Line lane);
   static bool IsLevelEnd(double time, const LevelData& levelData) { return levelData.endOfSongTime < time; }
   static bool CanSeeByCamera(const Camera& camera, const SceneObject& object);
+  /// Which of a level's notes play makes, and where: the level's check asks the same.
+  NoteMaking Making() const;
 
   void RequestCreateBall(int order, float timeAppear, float duration, Line line, Character& character);
   void CreateSingleBall(const CreateBallRequest& request);

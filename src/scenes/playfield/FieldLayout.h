@@ -15,6 +15,8 @@ inline constexpr int kLayer = 8;
 inline constexpr float kPiece = 0.5f;
 /// A segment is caught up to this far to the side, and until it has fallen this far past the catch height.
 inline constexpr float kReach = 0.65f, kLateCatchDepth = 0.75f;
+/// Keeps rounding from putting off by a frame the catch of a note that is due exactly on one.
+inline constexpr float kRoundingRoom = 0.002f;
 /// A segment that has fallen this far is missed.
 inline constexpr float kMissDepth = 1;
 /// From the middle of the body's picture.

@@ -23,8 +23,6 @@ namespace field {
 namespace {
 
 constexpr float kNeckTop = kHeadY - 0.45f;
-/// Keeps rounding from putting off by a frame the catch of a note that is due exactly on one.
-constexpr float kRoundingRoom = 0.002f;
 constexpr float kSegmentRadius = 0.09f;
 constexpr Rect kSegmentArea{Vec2(-kPiece / 2), Vec2(kPiece / 2)};
 

@@ -77,6 +77,8 @@ PlatformController& BuildSpawner(SceneObject& root, Player& player, ParticleSyst
                            [crumbs = Ref(crumbs)](SceneObject& segment) { BuildSegment(segment, *crumbs); }};
   platform.player = player;
   platform.gameCamera = player.gameCamera;
+  // The head's catch zone runs from the rounding room above the catch height to this far below it.
+  platform.catchDepth = kLateCatchDepth - kRoundingRoom;
   root.Add<Pool>(platform.ballTemplate, kPoolSize);
   root.Add<UnseenSegments>();
   return platform;
