@@ -70,6 +70,27 @@ TEST(SceneMemoryTest, MemoryStaysFlatOverManyLevels) {
   }
 }
 
+TEST(SceneMemoryTest, TheFootprintCountsEveryBlockOfASizeTheNewestToo) {
+  // The footprint grows as a block begins, by what the block holds: every cell cut from it until the next
+  // begins. Blocks grow as a size is made by the thousands, so one counted a block late falls behind there.
+  constexpr std::size_t kSize = 1176;
+  std::vector<void*> made;
+  std::size_t footprint = scene_memory::Footprint(), grown = 0, cut = 0;
+  for (int blocks = 0; blocks < 12;) {
+    made.push_back(scene_memory::Take(kSize));
+    const std::size_t now = scene_memory::Footprint();
+    if (now != footprint) {
+      ++blocks, cut = 0;
+      grown = now - footprint, footprint = now;
+    }
+    cut += kSize;
+    // Before the first growth the cells may come from a block that a test before this one began.
+    if (blocks > 0) ASSERT_LE(cut, grown) << "block " << blocks << ", cell " << made.size();
+    ASSERT_LT(made.size(), 100000u) << "the footprint grows with the cells made";
+  }
+  GiveAll(made, kSize);
+}
+
 TEST(SceneMemoryTest, EverySizeIsAlignedAsNewAligns) {
   for (std::size_t size = 1; size <= 2 * kObjectSizes; ++size) {
     const std::vector<void*> made = TakeMany(size, 3);
