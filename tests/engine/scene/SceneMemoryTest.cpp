@@ -37,6 +37,7 @@ TEST(SceneMemoryTest, AFreedCellIsTakenAgainForItsSizeOnly) {
                                            Case{1144, 1120, false}, Case{8, 8, true}}) {
     void* first = scene_memory::Take(freed);
     scene_memory::Give(first, freed);
+    scene_memory::Settle();
     void* next = scene_memory::Take(taken);
     // Sizes within one step of new's alignment share cells: the smaller would waste the difference anyway.
     EXPECT_EQ(next == first, again) << freed << " freed, " << taken << " taken";
@@ -67,6 +68,7 @@ TEST(SceneMemoryTest, MemoryStaysFlatOverManyLevels) {
     if (level == 0) footprint = scene_memory::Footprint();
     ASSERT_EQ(scene_memory::Footprint(), footprint) << "level " << level;
     for (const auto& [place, size] : made) scene_memory::Give(place, size);
+    scene_memory::Settle();
   }
 }
 
@@ -89,6 +91,25 @@ TEST(SceneMemoryTest, TheFootprintCountsEveryBlockOfASizeTheNewestToo) {
     ASSERT_LT(made.size(), 100000u) << "the footprint grows with the cells made";
   }
   GiveAll(made, kSize);
+}
+
+TEST(SceneMemoryTest, FreedCellsAreMadeAgainSoMemoryStaysBoundedOverAMillionMakes) {
+  // A few in use at a time, the oldest freed as each is made. Under the address sanitizer freed cells wait
+  // before they are made again, up to 16 MB of them: memory grows by that and the blocks it fills, and no
+  // further.
+  constexpr std::size_t kSize = 1048, kInUse = 64, kMakes = 1'000'000;
+  std::vector<void*> inUse(kInUse, nullptr);
+  const std::size_t before = scene_memory::Footprint();
+  std::size_t halfway = 0;
+  for (std::size_t i = 0; i < kMakes; ++i) {
+    void*& slot = inUse[i % kInUse];
+    scene_memory::Give(slot, kSize);
+    slot = scene_memory::Take(kSize);
+    if (i == kMakes / 2) halfway = scene_memory::Footprint();
+  }
+  EXPECT_EQ(scene_memory::Footprint(), halfway);
+  EXPECT_LE(scene_memory::Footprint() - before, std::size_t(24) << 20);
+  GiveAll(inUse, kSize);
 }
 
 TEST(SceneMemoryTest, EverySizeIsAlignedAsNewAligns) {
@@ -170,6 +191,23 @@ TEST(SceneMemoryDeathTest, AUseOfMemoryThatNoOneHoldsIsReportedAsTheHeapReportsI
   constexpr std::size_t kShort = 1944;  // in a room of a whole step of alignment
   EXPECT_DEATH(Read(static_cast<char*>(scene_memory::Take(kShort))[kShort]), "use-after-poison")
       << "past a cell's own bytes";
+}
+
+TEST(SceneMemoryDeathTest, AFreedObjectStaysUnaddressableWhileOthersOfItsSizeAreMade) {
+  struct Object : scene_memory::Shelved {
+    char bytes[424] = {};
+  };
+  for (const int others : {1, 10, 100}) {
+    EXPECT_DEATH(
+        {
+          const Object* freed = new Object;
+          delete freed;
+          for (int i = 0; i < others; ++i) new Object;
+          Read(freed->bytes[0]);
+        },
+        "use-after-poison")
+        << others << " made after it";
+  }
 }
 #endif
 
