@@ -10,6 +10,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/RoutineRunner.h"
+#include "engine/scene/SceneMemory.h"
 #include "stress/StressLength.h"
 #include "support/game/GameTest.h"
 
@@ -37,6 +38,13 @@ struct Census {
 
 class LongPlayTest : public GameTest {
  protected:
+  // Under the address sanitizer freed scene objects wait before their memory is reused, and how many wait
+  // hangs on the steps before: each step starts with none, so that a round needs no more than the one before.
+  void Play(std::string_view script) {
+    scene_memory::Settle();
+    GameTest::Play(script);
+  }
+
   void PlayRound() {
     for (const int song : ShortOrLong<std::vector<int>>({1, 8}, {1, 2, 4, 5, 6, 8, 10, 11, 12})) {
       Play(fmt::format("song {}\ntap Start", song));

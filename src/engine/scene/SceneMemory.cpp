@@ -81,6 +81,70 @@ void* HandedOut(void* cell, std::size_t size) {
   return cell;
 }
 
+/// The cell goes back on its shelf, the next of its size to be handed out.
+void Shelve(void* place, std::size_t size) {
+  Shelf& shelf = ShelfFor(size);
+  Unpoison(place, sizeof(FreeCell));
+  shelf.free = new (place) FreeCell{shelf.free};
+  Poison(place, Rounded(size));
+}
+
+#ifdef SCENE_MEMORY_POISONS
+/// A freed cell that waits before it goes back on its shelf, so that a use of it through a stale pointer is
+/// reported even after others of its size were made, as the heap holds its freed memory back. It lies in the
+/// cell's first bytes, which are readable only while it is read or written.
+struct Waiting {
+  Waiting* next;
+  std::size_t size;
+};
+static_assert(sizeof(Waiting) <= kGrain, "the smallest cell holds it");
+
+/// Cells wait oldest first, each thread's as its shelves are. A crowded level's objects come to a few MB, so
+/// a freed one waits while several levels' worth are made after it; past this the oldest go back, so that a
+/// long sanitized run grows by no more than this a thread.
+constexpr std::size_t kHeldBytes = std::size_t(16) << 20;
+
+struct Hold {
+  Waiting* oldest = nullptr;
+  Waiting* newest = nullptr;
+  std::size_t bytes = 0;
+};
+
+Hold& Held() {
+  // Left as it is when its thread ends, as the shelves are: the cells lie in blocks that are never freed.
+  thread_local Hold hold;
+  return hold;
+}
+
+void ShelveOldest() {
+  Hold& hold = Held();
+  Waiting* cell = hold.oldest;
+  Unpoison(cell, sizeof(Waiting));
+  const Waiting waiting = *cell;
+  hold.oldest = waiting.next;
+  if (!hold.oldest) hold.newest = nullptr;
+  hold.bytes -= Rounded(waiting.size);
+  Shelve(cell, waiting.size);
+}
+
+void HoldBack(void* place, std::size_t size) {
+  Hold& hold = Held();
+  Unpoison(place, sizeof(Waiting));
+  auto* cell = new (place) Waiting{nullptr, size};
+  Poison(place, Rounded(size));
+  if (Waiting* newest = hold.newest) {
+    Unpoison(newest, sizeof(Waiting));
+    newest->next = cell;
+    Poison(newest, sizeof(Waiting));
+  } else {
+    hold.oldest = cell;
+  }
+  hold.newest = cell;
+  hold.bytes += Rounded(size);
+  while (hold.bytes > kHeldBytes) ShelveOldest();
+}
+#endif
+
 }  // namespace
 
 void* Take(std::size_t size) {
@@ -118,10 +182,17 @@ void Give(void* place, std::size_t size) noexcept {
     ::operator delete(place);
     return;
   }
-  Shelf& shelf = ShelfFor(size);
-  Unpoison(place, sizeof(FreeCell));
-  shelf.free = new (place) FreeCell{shelf.free};
-  Poison(place, Rounded(size));
+#ifdef SCENE_MEMORY_POISONS
+  HoldBack(place, size);
+#else
+  Shelve(place, size);
+#endif
+}
+
+void Settle() {
+#ifdef SCENE_MEMORY_POISONS
+  while (Held().oldest) ShelveOldest();
+#endif
 }
 
 std::size_t Footprint() {

@@ -11,8 +11,12 @@ namespace scene_memory {
 /// Room for `size` bytes, aligned as new aligns.
 void* Take(std::size_t size);
 /// Hands back what Take gave for the same size. Under the address sanitizer, memory on a shelf or not yet
-/// handed out is unaddressable, as freed heap memory is.
+/// handed out is unaddressable, as freed heap memory is, and a freed cell waits a while before it is handed
+/// out again: up to 16 MB a thread of them, the oldest going back first.
 void Give(void* place, std::size_t size) noexcept;
+/// Puts back on their shelves the cells that this thread's frees left waiting, so that each is the next
+/// handed out for its size, as it is at once without the sanitizer.
+void Settle();
 
 /// Bytes that this thread's shelves hold, in use or not: their blocks are kept for what is made again.
 std::size_t Footprint();

@@ -37,6 +37,7 @@ TEST(SceneMemoryTest, AFreedCellIsTakenAgainForItsSizeOnly) {
                                            Case{1144, 1120, false}, Case{8, 8, true}}) {
     void* first = scene_memory::Take(freed);
     scene_memory::Give(first, freed);
+    scene_memory::Settle();
     void* next = scene_memory::Take(taken);
     // Sizes within one step of new's alignment share cells: the smaller would waste the difference anyway.
     EXPECT_EQ(next == first, again) << freed << " freed, " << taken << " taken";
@@ -67,7 +68,48 @@ TEST(SceneMemoryTest, MemoryStaysFlatOverManyLevels) {
     if (level == 0) footprint = scene_memory::Footprint();
     ASSERT_EQ(scene_memory::Footprint(), footprint) << "level " << level;
     for (const auto& [place, size] : made) scene_memory::Give(place, size);
+    scene_memory::Settle();
   }
+}
+
+TEST(SceneMemoryTest, TheFootprintCountsEveryBlockOfASizeTheNewestToo) {
+  // The footprint grows as a block begins, by what the block holds: every cell cut from it until the next
+  // begins. Blocks grow as a size is made by the thousands, so one counted a block late falls behind there.
+  constexpr std::size_t kSize = 1176;
+  std::vector<void*> made;
+  std::size_t footprint = scene_memory::Footprint(), grown = 0, cut = 0;
+  for (int blocks = 0; blocks < 12;) {
+    made.push_back(scene_memory::Take(kSize));
+    const std::size_t now = scene_memory::Footprint();
+    if (now != footprint) {
+      ++blocks, cut = 0;
+      grown = now - footprint, footprint = now;
+    }
+    cut += kSize;
+    // Before the first growth the cells may come from a block that a test before this one began.
+    if (blocks > 0) ASSERT_LE(cut, grown) << "block " << blocks << ", cell " << made.size();
+    ASSERT_LT(made.size(), 100000u) << "the footprint grows with the cells made";
+  }
+  GiveAll(made, kSize);
+}
+
+TEST(SceneMemoryTest, FreedCellsAreMadeAgainSoMemoryStaysBoundedOverAMillionMakes) {
+  // A few in use at a time, the oldest freed as each is made. Under the address sanitizer freed cells wait
+  // before they are made again, up to 16 MB of them: memory grows by that and the blocks it fills, and no
+  // further.
+  constexpr std::size_t kSize = 1048, kInUse = 64, kMakes = 1'000'000;
+  std::vector<void*> inUse(kInUse, nullptr);
+  const std::size_t before = scene_memory::Footprint();
+  std::size_t halfway = 0;
+  for (std::size_t i = 0; i < kMakes; ++i) {
+    void*& slot = inUse[i % kInUse];
+    scene_memory::Give(slot, kSize);
+    slot = scene_memory::Take(kSize);
+    if (i == kMakes / 2) halfway = scene_memory::Footprint();
+  }
+  EXPECT_EQ(scene_memory::Footprint(), halfway);
+  EXPECT_LE(scene_memory::Footprint() - before, std::size_t(24) << 20);
+  GiveAll(inUse, kSize);
 }
 
 TEST(SceneMemoryTest, EverySizeIsAlignedAsNewAligns) {
@@ -149,6 +191,23 @@ TEST(SceneMemoryDeathTest, AUseOfMemoryThatNoOneHoldsIsReportedAsTheHeapReportsI
   constexpr std::size_t kShort = 1944;  // in a room of a whole step of alignment
   EXPECT_DEATH(Read(static_cast<char*>(scene_memory::Take(kShort))[kShort]), "use-after-poison")
       << "past a cell's own bytes";
+}
+
+TEST(SceneMemoryDeathTest, AFreedObjectStaysUnaddressableWhileOthersOfItsSizeAreMade) {
+  struct Object : scene_memory::Shelved {
+    char bytes[424] = {};
+  };
+  for (const int others : {1, 10, 100}) {
+    EXPECT_DEATH(
+        {
+          const Object* freed = new Object;
+          delete freed;
+          for (int i = 0; i < others; ++i) new Object;
+          Read(freed->bytes[0]);
+        },
+        "use-after-poison")
+        << others << " made after it";
+  }
 }
 #endif
 

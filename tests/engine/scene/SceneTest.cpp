@@ -254,33 +254,42 @@ TEST_F(SceneTest, APoolHandsBackWhicheverInstancesWentOutAndMakesNoMoreThanAreIn
 }
 
 TEST_F(SceneTest, APoolTakesAgainWhatWentOutOfUseWhileItsObjectWasOff) {
-  // Under an object that is off, an instance switching off tells its pool nothing.
-  SceneObject& holder = NewObject();
-  holder.Add<Pool>(Template{"Drop", [](SceneObject&) {}}, 2);
-  Pool& pool = *Pool::Find("Drop");
-  const std::set<SceneObject*> both{&holder.Child(0), &holder.Child(1)};
-  pool.Take({});  // in use as the pool's object goes off
-  holder.SetActive(false);
-  pool.Take({});
-  for (SceneObject* each : both) each->SetActive(false);
-  std::set<SceneObject*> taken{&pool.Take({}), &pool.Take({})};
-  EXPECT_EQ(taken, both) << "taken while the pool's object is off";
+  // Under an object that is off, an instance switching off tells its pool nothing. The object may be off
+  // itself or under one that is.
+  struct Case {
+    const char* name;
+    bool parentOff;
+  };
+  for (const auto [name, parentOff] : {Case{"own object off", false}, Case{"parent off, own on", true}}) {
+    SCOPED_TRACE(name);
+    SceneObject& switched = NewObject();
+    SceneObject& holder = parentOff ? switched.AddChild("Holder") : switched;
+    Pool& pool = holder.Add<Pool>(Template{name, [](SceneObject&) {}}, 2);
+    const std::set<SceneObject*> both{&holder.Child(0), &holder.Child(1)};
+    pool.Take({});  // in use as the pool's object goes off
+    switched.SetActive(false);
+    pool.Take({});
+    for (SceneObject* each : both) each->SetActive(false);
+    std::set<SceneObject*> taken{&pool.Take({}), &pool.Take({})};
+    EXPECT_EQ(taken, both) << "taken while the pool's object is off";
 
-  for (SceneObject* each : both) each->SetActive(false);
-  holder.SetActive(true);
-  taken = {&pool.Take({}), &pool.Take({})};
-  EXPECT_EQ(taken, both) << "taken once it is on again";
-  EXPECT_EQ(holder.ChildCount(), 2u);
+    for (SceneObject* each : both) each->SetActive(false);
+    switched.SetActive(true);
+    taken = {&pool.Take({}), &pool.Take({})};
+    EXPECT_EQ(taken, both) << "taken once it is on again";
+    EXPECT_EQ(holder.ChildCount(), 2u);
 
-  // Taken and let go again and again while off, a few at a time: it does not grow past twice what is in use.
-  for (SceneObject* each : both) each->SetActive(false);
-  holder.SetActive(false);
-  for (int round = 0; round < 200; ++round) {
-    std::vector<SceneObject*> inUse;
-    for (int i = 0; i < 5; ++i) inUse.push_back(&pool.Take({}));
-    for (SceneObject* each : inUse) each->SetActive(false);
+    // Taken and let go again and again while off, a few at a time: it does not grow past twice what is in
+    // use.
+    for (SceneObject* each : both) each->SetActive(false);
+    switched.SetActive(false);
+    for (int round = 0; round < 200; ++round) {
+      std::vector<SceneObject*> inUse;
+      for (int i = 0; i < 5; ++i) inUse.push_back(&pool.Take({}));
+      for (SceneObject* each : inUse) each->SetActive(false);
+    }
+    EXPECT_LE(holder.ChildCount(), 10u);
   }
-  EXPECT_LE(holder.ChildCount(), 10u);
 }
 
 TEST_F(SceneTest, EveryObjectFollowsItsParentsWhateverTheOrderOfMovesAndReads) {
